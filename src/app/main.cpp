@@ -1,0 +1,26 @@
+#include "app/Game.h"
+#include "host/platform/DesktopLoop.h"
+#include "host/platform/Window.h"
+
+#include <fmt/core.h>
+
+int main(int argc, char** argv)
+{
+    using namespace grellan;
+
+    GameOptions options;
+    if (const auto status = ParseCommandLine(argc, argv, "Grellan, a little town of sweets", options))
+        return *status;
+
+    try {
+        if (options.host.dataFolder.empty())
+            options.host.dataFolder = UserDataFolder("grellan");
+        Window window("Grellan", options.host.screenSize, Window::Mode::OnScreen);
+        Game game(options);
+        DesktopLoop(game.GetHost(), window).Run();
+        return game.StartUpError() ? EXIT_FAILURE : EXIT_SUCCESS;
+    } catch (const std::exception& problem) {
+        fmt::print(stderr, "grellan: {}\n", problem.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,82 @@
+#include "host/Host.h"
+
+#include "host/HostClasses.h"
+#include "host/core/Clock.h"
+#include "host/core/Logger.h"
+#include "host/core/Random.h"
+#include "host/core/Routine.h"
+#include "host/input/Input.h"
+#include "host/platform/Screen.h"
+#include "host/scene/Scene.h"
+
+#include <ctime>
+#include <random>
+
+namespace grellan {
+
+namespace {
+Host* current = nullptr;
+}
+
+Host::Host(HostOptions options) : _options(std::move(options)), _lock(_options.dataFolder)
+{
+    if (current)
+        throw Error("A host is running already");
+    current = this;
+
+    tzset();
+    if (_options.virtualTime)
+        Clock::UseVirtualTime(*_options.virtualTime);
+    Random::Seed(_options.seed ? *_options.seed : std::random_device()());
+    Screen::Resize(_options.screenSize);
+    for (const std::string& folder : _options.assetFolders)
+        AssetStore::AddFolder(folder);
+    RegisterHostClasses();
+}
+
+Host::~Host()
+{
+    DiscardRoutines();
+    Scene::Clear();
+    Logger::Deliver();
+    EndRun();
+    current = nullptr;
+}
+
+Host& Host::Current()
+{
+    if (!current)
+        throw Error("No host is running");
+    return *current;
+}
+
+void Host::Frame(float seconds)
+{
+    Clock::BeginFrame(seconds);
+    Input::BeginFrame();
+    Logger::Deliver();
+
+    Scene::Tick();
+    ResumeRoutines();
+    Scene::LateTick();
+    Scene::EndFrame();
+}
+
+void Host::SetPaused(bool paused)
+{
+    if (std::exchange(_paused, paused) == paused)
+        return;
+    if (paused)
+        Input::PostReleaseAll();
+    else
+        tzset(); // The player may have travelled.
+    Scene::Pause(paused);
+}
+
+void Host::Quit()
+{
+    if (!std::exchange(_hasQuit, true))
+        Scene::Quit();
+}
+
+} // namespace grellan

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "host/core/Event.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace grellan {
+
+enum class LogLevel { Log, Warning, Error, Exception };
+
+struct LogEntry {
+    LogLevel level = LogLevel::Log;
+    std::string text;
+    // For errors and exceptions: the calls that led to the entry.
+    std::string stackTrace;
+};
+
+// The host's log. Any thread may write; entries go to standard error at once and to listeners on the main thread.
+class Logger {
+public:
+    static void Write(LogLevel level, std::string_view text);
+    static void Info(std::string_view text) { Write(LogLevel::Log, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Exception(const std::exception& exception) { Write(LogLevel::Exception, exception.what()); }
+
+    // Raised for every entry, except those that its own listeners write.
+    static inline HubEvent<const LogEntry&> Written;
+
+    // Errors and exceptions of this process so far.
+    static int ErrorCount();
+    // Entries below this level are kept off standard error; listeners still hear them.
+    static void SetEchoLevel(LogLevel level);
+    // Hands the entries of other threads to the listeners.
+    static void Deliver();
+};
+
+// The dispatch boundary: an exception ends the call, is logged, and the frame goes on.
+template <class Function>
+bool Guarded(Function&& function)
+{
+    try {
+        function();
+        return true;
+    } catch (const std::exception& exception) {
+        Logger::Exception(exception);
+        return false;
+    }
+}
+
+} // namespace grellan

@@ -1,0 +1,96 @@
+#include "host/data/Class.h"
+
+#include "host/core/Lists.h"
+
+#include <cctype>
+
+namespace grellan {
+
+namespace {
+
+// Lets a file say "FontSize" for the member `_fontSize`.
+bool IsSpelledAs(std::string_view member, std::string_view key)
+{
+    if (member.starts_with('_'))
+        member.remove_prefix(1);
+    return member.size() == key.size() && std::toupper(member[0]) == key[0] && member.substr(1) == key.substr(1);
+}
+
+bool ReadField(const Class& type, void* instance, const Value::Entry& entry, const Reading& reading)
+{
+    for (const Field& field : type.fields) {
+        if (field.name == entry.key || (reading.strict && IsSpelledAs(field.name, entry.key))) {
+            if (!entry.value.IsNull())
+                field.type.read(field.address(instance), entry.value, reading);
+            return true;
+        }
+    }
+    return type.base && ReadField(*type.base, type.toBase(instance), entry, reading);
+}
+
+} // namespace
+
+bool Class::IsA(const Class& other) const
+{
+    return this == &other || (base && base->IsA(other));
+}
+
+void* Class::Cast(void* instance, const Class& to) const
+{
+    if (this == &to)
+        return instance;
+    return base ? base->Cast(toBase(instance), to) : nullptr;
+}
+
+void Class::Read(void* instance, const Value& value, const Reading& reading) const
+{
+    for (const Value::Entry& entry : value.Entries()) {
+        if (reading.strict) {
+            if (!ReadField(*this, instance, entry, reading))
+                entry.value.Fail(fmt::format("{} has no field \"{}\"", name, entry.key));
+            continue;
+        }
+        // JSON knows no lines, so the keys say where the trouble is.
+        try {
+            ReadField(*this, instance, entry, reading);
+        } catch (const Error& error) {
+            throw Error("{}: {}", entry.key, error.what());
+        }
+    }
+}
+
+Value Class::Write(const void* instance, const Writing& writing) const
+{
+    Value record = Value::Map();
+    record.Entries().reserve(fields.size());
+    ForEachField(const_cast<void*>(instance), [&](const Field& field, const void* address) {
+        Value value = field.type.write(address, writing);
+        if (!writing.omitAbsent || !value.IsNull())
+            record.Entries().push_back({std::string(field.name), std::move(value)});
+    });
+    return record;
+}
+
+void Class::Copy(void* target, const void* source, const Copying& copying) const
+{
+    void* original = const_cast<void*>(source);
+    if (base)
+        base->Copy(toBase(target), toBase(original), copying);
+    for (const Field& field : fields)
+        field.type.copy(field.address(target), field.address(original), copying);
+}
+
+bool Class::HasAction(std::string_view action) const
+{
+    return FindBy(actions, &Action::name, action) || (base && base->HasAction(action));
+}
+
+void Class::Invoke(void* instance, std::string_view action, const Value& argument) const
+{
+    if (const Action* own = FindBy(actions, &Action::name, action))
+        own->invoke(instance, argument);
+    else if (base)
+        base->Invoke(toBase(instance), action, argument);
+}
+
+} // namespace grellan

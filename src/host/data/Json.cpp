@@ -1,0 +1,145 @@
+#include "host/data/Json.h"
+
+#include "host/core/Strings.h"
+
+#include <nlohmann/json.hpp>
+
+namespace grellan {
+
+namespace {
+
+constexpr std::size_t DeepestNesting = 64;
+
+class TreeBuilder final : public nlohmann::json::json_sax_t {
+public:
+    Value root;
+
+    bool null() override { return Put({}); }
+    bool boolean(bool flag) override { return Put(flag); }
+    bool number_integer(number_integer_t number) override { return Put(number); }
+    bool number_unsigned(number_unsigned_t number) override { return Put(Saturate<std::int64_t>(number)); }
+    bool number_float(number_float_t number, const string_t&) override { return Put(number); }
+    bool string(string_t& text) override { return Put(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Value::Map()); }
+    bool start_array(std::size_t) override { return Open(Value::List()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override
+    {
+        _open.back().Entries().push_back({std::move(name), {}});
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override
+    {
+        throw Error("malformed JSON at byte {}", position);
+    }
+
+private:
+    bool Put(Value value)
+    {
+        if (_open.empty())
+            root = std::move(value);
+        else if (_open.back().IsList())
+            _open.back().Add(std::move(value));
+        else
+            _open.back().Entries().back().value = std::move(value);
+        return true;
+    }
+
+    bool Open(Value container)
+    {
+        if (_open.size() == DeepestNesting)
+            throw Error("JSON nested deeper than {} levels", DeepestNesting);
+        _open.push_back(std::move(container));
+        return true;
+    }
+
+    bool Close()
+    {
+        Value finished = std::move(_open.back());
+        _open.pop_back();
+        return Put(std::move(finished));
+    }
+
+    std::vector<Value> _open;
+};
+
+void PrintText(std::string& out, std::string_view text)
+{
+    out += '"';
+    while (!text.empty()) {
+        switch (const char32_t character = TakeCodePoint(text)) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (character < ' ')
+                out += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+            else
+                AppendCodePoint(out, character);
+        }
+    }
+    out += '"';
+}
+
+// JSON has no word for infinity or NaN, and one such number must not make a whole file unreadable.
+void PrintReal(std::string& out, double number)
+{
+    const std::string digits = fmt::format("{}", std::isfinite(number) ? number : 0.0);
+    out += digits;
+    if (digits.find_first_of(".e") == std::string::npos)
+        out += ".0";
+}
+
+void Print(std::string& out, const Value& value)
+{
+    const char* separator = "";
+    switch (value.GetKind()) {
+    case Value::Kind::Null: out += "null"; break;
+    case Value::Kind::Bool: out += value.AsBool() ? "true" : "false"; break;
+    case Value::Kind::Integer: out += std::to_string(value.AsInt64()); break;
+    case Value::Kind::Real: PrintReal(out, value.AsDouble()); break;
+    case Value::Kind::Text: PrintText(out, value.AsText()); break;
+    case Value::Kind::List:
+        out += '[';
+        for (const Value& item : value.Items()) {
+            out += std::exchange(separator, ",");
+            Print(out, item);
+        }
+        out += ']';
+        break;
+    case Value::Kind::Map:
+        out += '{';
+        for (const auto& [key, item] : value.Entries()) {
+            out += std::exchange(separator, ",");
+            PrintText(out, key);
+            out += ':';
+            Print(out, item);
+        }
+        out += '}';
+        break;
+    }
+}
+
+} // namespace
+
+Value ParseJson(std::string_view text)
+{
+    TreeBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.root);
+}
+
+std::string PrintJson(const Value& value)
+{
+    std::string out;
+    Print(out, value);
+    return out;
+}
+
+} // namespace grellan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/Host.h"
+#include "host/core/Ref.h"
+#include "host/platform/Window.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace grellan {
+
+// Runs a host in a real window until it quits. Losing the focus is a pause, during which the process sleeps;
+// closing the window, SIGINT, SIGTERM and SIGHUP are a quit.
+class DesktopLoop : public Tracked {
+public:
+    DesktopLoop(Host& host, Window& window) : _host(host), _window(window) {}
+
+    void Run();
+
+private:
+    void Draw();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void PostMouse(Int2 point, bool held);
+
+    Host& _host;
+    Window& _window;
+};
+
+} // namespace grellan

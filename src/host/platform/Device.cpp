@@ -1,0 +1,98 @@
+#include "host/platform/Device.h"
+
+#include "host/Host.h"
+#include "host/core/Files.h"
+#include "host/core/Logger.h"
+
+#include <random>
+#include <sys/utsname.h>
+
+namespace grellan {
+
+namespace {
+
+constexpr std::size_t IdentifierLength = 32;
+
+utsname SystemNames()
+{
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+bool IsWebAddress(const std::string& address)
+{
+    const auto isBlankOrControl = [](unsigned char c) { return c <= ' '; };
+    return (address.starts_with("http://") || address.starts_with("https://")) &&
+           std::ranges::none_of(address, isBlankOrControl);
+}
+
+struct Identity {
+    std::string identifier;
+
+    Identity()
+    {
+        const std::string path = Device::DataPath("device_id");
+        identifier = Files::Read(path).value_or("");
+        if (identifier.size() == IdentifierLength &&
+            identifier.find_first_not_of("0123456789abcdef") == std::string::npos)
+            return;
+        std::random_device entropy;
+        identifier = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+        Guarded([&] { Files::Replace(path, identifier); });
+    }
+};
+
+} // namespace
+
+std::string Device::ApplicationVersion()
+{
+    return Host::Current().Options().version;
+}
+
+std::string Device::Platform()
+{
+    return SystemNames().sysname;
+}
+
+std::string Device::OperatingSystem()
+{
+    return fmt::format("{} {}", Platform(), SystemNames().release);
+}
+
+std::string Device::Model()
+{
+    return SystemNames().machine;
+}
+
+std::string Device::Identifier()
+{
+    return PerRun<Identity>().identifier;
+}
+
+bool Device::IsEditor()
+{
+    return Host::Current().Options().editor;
+}
+
+std::string Device::DataPath(std::string_view fileName)
+{
+    return fmt::format("{}/{}", Host::Current().Options().dataFolder, fileName);
+}
+
+bool Device::OpenUrl(const std::string& address)
+{
+    if (!IsWebAddress(address)) {
+        Logger::Warning("Refused to open an address that is not http or https");
+        return false;
+    }
+    UrlOpened(address);
+    return true;
+}
+
+void Device::RequestQuit()
+{
+    Host::Current().RequestQuit();
+}
+
+} // namespace grellan
