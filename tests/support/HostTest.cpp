@@ -8,6 +8,13 @@
 
 namespace grellan {
 
+void WriteFile(const TemporaryFolder& folder, const std::string& file, std::string_view contents)
+{
+    const auto path = std::filesystem::path(folder.Path()) / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << contents;
+}
+
 LogWatch::~LogWatch()
 {
     EXPECT_THAT(_errors, testing::IsEmpty()) << "The game logged errors";
@@ -29,13 +36,6 @@ HostTest::HostTest()
 Ref<SceneObject> HostTest::Build(const std::string& yaml, const Ref<SceneObject>& parent)
 {
     return Scene::Build(ParseYaml(yaml, "test.yaml"), parent);
-}
-
-void HostTest::WriteAsset(const std::string& file, std::string_view contents)
-{
-    const auto path = std::filesystem::path(assetFolder.Path()) / file;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << contents;
 }
 
 void HostTest::Frames(int count)

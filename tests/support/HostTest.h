@@ -8,6 +8,8 @@
 
 namespace grellan {
 
+void WriteFile(const TemporaryFolder& folder, const std::string& file, std::string_view contents);
+
 // Keeps what the game logs, and fails the test for any error that the test has not taken.
 class LogWatch : public Tracked {
 public:
@@ -32,7 +34,7 @@ protected:
 
     Ref<SceneObject> Build(const std::string& yaml, const Ref<SceneObject>& parent = {});
     // Adds a file, named with its extension, that hides the shipped one.
-    void WriteAsset(const std::string& file, std::string_view contents);
+    void WriteAsset(const std::string& file, std::string_view contents) { WriteFile(assetFolder, file, contents); }
 
     void Frames(int count = 1);
     void Run(float seconds) { Frames(RoundToInt(seconds / FrameTime)); }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/Game.h"
+#include "host/core/Event.h"
+#include "host/data/Value.h"
+#include "host/platform/Window.h"
+
+namespace grellan {
+
+// Runs the real game without a window, on a virtual clock. Finger plays it; Commands.h gives it a script language.
+class Driver {
+public:
+    static constexpr float FrameTime = 1.0f / 60;
+
+    // Without a data folder it uses a temporary one; without a seed and a start time it picks fixed ones.
+    explicit Driver(GameOptions options = {});
+
+    // Runs start-up until the loading screen has gone. Throws its message when it fails.
+    void Start();
+    // Tells the game, which saves, and tears it down.
+    void Quit();
+    bool IsRunning() const { return _game.has_value(); }
+    // Raised for each new run, before its first frame.
+    Event<> Launched;
+
+    // Time
+    void Frames(int count = 1);
+    void Wait(double seconds);
+    void Away(double seconds);
+    void Restart(double seconds = 0);
+
+    // Draws the present state into an off-screen window, which is opened on first need.
+    void Draw();
+
+    // What the next start will use
+    GameOptions& Options() { return _options; }
+
+private:
+    Host& RunningHost();
+
+    GameOptions _options;
+    std::optional<TemporaryFolder> _scratch;
+    std::optional<Window> _window;
+    std::optional<Game> _game;
+};
+
+} // namespace grellan

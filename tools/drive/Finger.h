@@ -1,0 +1,34 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+#include <span>
+
+namespace grellan {
+
+// Plays through the real input path, at a human pace. Points are pixels from the bottom left.
+class Finger {
+public:
+    explicit Finger(Driver& driver) : _driver(driver) {}
+
+    void Tap(Vec2 point);
+    void Hold(Vec2 point);
+    void Drag(std::span<const Vec2> points);
+    void Carry(Vec2 from, Vec2 to);
+
+    // The steps that gestures are made of
+    void Press(Vec2 point);
+    void LongPress(Vec2 point);
+    void MoveTo(Vec2 point);
+    void Release();
+
+    void Wheel(int notches);
+    // Two fingers around the middle of the screen spread by a factor and turn counter-clockwise.
+    void Pinch(float spread, float degrees);
+    void Type(const std::string& text);
+
+private:
+    Driver& _driver;
+};
+
+} // namespace grellan

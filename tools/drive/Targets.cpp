@@ -1,0 +1,61 @@
+#include "drive/Targets.h"
+
+#include "host/core/Lists.h"
+#include "host/core/Strings.h"
+#include "host/platform/Screen.h"
+#include "host/scene/Scene.h"
+
+namespace grellan::Targets {
+
+namespace {
+
+std::optional<Vec2> OnScreen(Vec2 point)
+{
+    return Rect{{}, Screen::Size() + 1}.Contains(point) ? std::optional(point) : std::nullopt;
+}
+
+std::optional<Vec2> ParsePixel(std::string_view target)
+{
+    const auto parts = Split(target, ',');
+    const auto x = ParseNumber<float>(parts.front()), y = ParseNumber<float>(parts.back());
+    if (parts.size() != 2 || !x || !y)
+        return std::nullopt;
+    return Vec2(*x, static_cast<float>(Screen::Height()) - *y);
+}
+
+} // namespace
+
+Ref<SceneObject> Find(std::string_view target)
+{
+    const auto mark = target.rfind('#');
+    const int number = mark == std::string_view::npos ? 1 : ParseNumber<int>(target.substr(mark + 1)).value_or(0);
+    const auto matches = FindAll(target.substr(0, mark));
+    if (number < 1 || number > Count(matches))
+        throw Error("There is no active \"{}\"", target);
+    return matches[number - 1];
+}
+
+Vec2 Locate(std::string_view target)
+{
+    const auto pixel = ParsePixel(target);
+    if (const auto point = pixel ? OnScreen(*pixel) : PointOf(*Find(target)))
+        return *point;
+    throw Error("\"{}\" is off screen", target);
+}
+
+std::vector<Ref<SceneObject>> FindAll(std::string_view name)
+{
+    std::vector<Ref<SceneObject>> matches;
+    Scene::Root().Visit(Include::ActiveOnly, [&](SceneObject& object) {
+        if (object.MatchesPath(name) && !object.IsDoomed())
+            matches.emplace_back(&object);
+    });
+    return matches;
+}
+
+std::optional<Vec2> PointOf(SceneObject& object)
+{
+    return OnScreen(object.Position());
+}
+
+} // namespace grellan::Targets
