@@ -1,9 +1,13 @@
 #include "host/HostClasses.h"
 
 #include "host/data/ClassRegistry.h"
+#include "host/render/RenderClasses.h"
 
 namespace grellan {
 
-void RegisterHostClasses() {}
+void RegisterHostClasses()
+{
+    RegisterRenderClasses();
+}
 
 } // namespace grellan

@@ -4,6 +4,7 @@
 #include "host/input/Input.h"
 #include "host/platform/Device.h"
 #include "host/platform/Screen.h"
+#include "host/render/Renderer.h"
 
 #include <SDL.h>
 
@@ -102,6 +103,7 @@ void DesktopLoop::Run()
 
 void DesktopLoop::Draw()
 {
+    PerRun<Renderer>().DrawFrame();
     _window.Present();
 }
 

@@ -1,6 +1,8 @@
 #include "host/platform/Window.h"
 
 #include "host/core/Error.h"
+#include "host/core/Run.h"
+#include "host/platform/Screen.h"
 
 #include <SDL.h>
 
@@ -42,7 +44,7 @@ Window::Window(const std::string& title, Int2 size, Mode mode)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -55,6 +57,15 @@ Window::Window(const std::string& title, Int2 size, Mode mode)
         SDL_SetWindowMinimumSize(_window.get(), SmallestSide, SmallestSide);
         SDL_GL_SetSwapInterval(1);
     }
+}
+
+void Window::EnsureContext()
+{
+    struct OffScreenWindow : Window {
+        OffScreenWindow() : Window("", Screen::Size(), Mode::OffScreen) {}
+    };
+    if (!SDL_GL_GetCurrentContext())
+        PerRun<OffScreenWindow>();
 }
 
 Int2 Window::DrawableSize() const

@@ -18,6 +18,9 @@ public:
     // Throws when there is no display or no usable GL.
     Window(const std::string& title, Int2 size, Mode mode);
 
+    // Opens an off-screen window for the rest of the run, unless a window is open already.
+    static void EnsureContext();
+
     // In pixels, and in the units of mouse events
     Int2 DrawableSize() const;
     Int2 PointSize() const;

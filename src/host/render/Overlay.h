@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/core/Math.h"
+
+namespace grellan {
+
+class Camera;
+class DrawList;
+
+// Paints draw lists over the 3D picture, later ones on top. A list is copied at once and may be reused. Batches merge
+// across lists, so a hundred bubbles from one atlas cost one draw call.
+class OverlayPainter {
+public:
+    // The matrix leads to screen pixels, counted from the bottom left.
+    virtual void PaintOnScreen(const DrawList& list, const Mat4& canvasToScreen) = 0;
+    virtual void PaintInWorld(const DrawList& list, const Mat4& canvasToWorld, const Camera& camera) = 0;
+
+protected:
+    ~OverlayPainter() = default;
+};
+
+} // namespace grellan

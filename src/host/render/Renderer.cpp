@@ -1,0 +1,128 @@
+#include "host/render/Renderer.h"
+
+#include "host/platform/Screen.h"
+#include "host/platform/Window.h"
+#include "host/render/Camera.h"
+#include "host/render/Light.h"
+#include "host/render/Outline.h"
+#include "host/render/gl/FlatPainter.h"
+#include "host/render/gl/MeshPainter.h"
+#include "host/render/gl/RenderTarget.h"
+
+namespace grellan {
+namespace {
+
+// Every GL object of the run. It is made after the context, and so dies before it.
+struct Gpu {
+    MeshPainter Meshes;
+    FlatPainter Overlay;
+    std::optional<RenderTarget> ScreenTarget, SnapshotTarget;
+};
+
+Gpu& TheGpu()
+{
+    Window::EnsureContext();
+    return PerRun<Gpu>();
+}
+
+const RenderTarget& Prepare(std::optional<RenderTarget>& target, Int2 size, Color background)
+{
+    if (!target || !target->HasSize(size.x, size.y))
+        target.emplace(size.x, size.y);
+    target->Bind();
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return *target;
+}
+
+} // namespace
+
+void Renderer::DrawFrame()
+{
+    ComposeFrame();
+    TheGpu().ScreenTarget->CopyToScreen();
+}
+
+Texture Renderer::Screenshot()
+{
+    ComposeFrame();
+    return TheGpu().ScreenTarget->ReadBack();
+}
+
+Texture Renderer::Snapshot(const Camera& camera, Int2 size)
+{
+    const View view = ViewOf(camera, size);
+    return Snapshot(view, ItemsSeenBy(camera, view), size, camera.Background);
+}
+
+Texture Renderer::Snapshot(const View& view, std::span<const DrawItem> items, Int2 size, Color background)
+{
+    Gpu& gpu = TheGpu();
+    const RenderTarget& target = Prepare(gpu.SnapshotTarget, size, background);
+    gpu.Meshes.Draw(view, items, size, _stats);
+    target.Resolve();
+    return target.ReadBack();
+}
+
+View Renderer::ViewOf(const Camera& camera, Int2 size)
+{
+    const auto outlines = camera.GetComponent<OutlineRenderer>();
+    return {.WorldToView = camera.WorldToView(),
+            .Projection = camera.Projection(static_cast<float>(size.x) / size.y),
+            .OutlineWidth = outlines && outlines->IsEnabled() ? outlines->DilationSteps : 0.0f};
+}
+
+std::span<const DrawItem> Renderer::ItemsSeenBy(const Camera& camera, const View& view)
+{
+    _items.clear();
+    for (const Drawable* drawable : Drawable::All()) {
+        if (!camera.Layers.Contains(drawable->Object().GetLayer()))
+            continue;
+        DrawItem item = drawable->Describe(view);
+        if (view.OutlineWidth > 0)
+            item.Outline = OutlineTarget::ColorAround(*drawable);
+        if (item.Mesh)
+            _items.push_back(std::move(item));
+    }
+    return _items;
+}
+
+void Renderer::ComposeFrame()
+{
+    FlatPainter& overlay = TheGpu().Overlay;
+    _stats = {};
+    DrawCameraTargets();
+    overlay.Begin(Screen::Size());
+    if (_overlay)
+        _overlay(overlay);
+    DrawMainCamera();
+    overlay.Draw(_stats);
+}
+
+void Renderer::DrawCameraTargets()
+{
+    for (const Camera* camera : Camera::All()) {
+        if (const auto& target = camera->Target) {
+            const Int2 size(target->Width(), target->Height());
+            target->Write({0, 0, size.x, size.y}, Snapshot(*camera, size).Pixels());
+        }
+    }
+}
+
+void Renderer::DrawMainCamera()
+{
+    const auto camera = Camera::Main();
+    const Int2 size = glm::max(Screen::Size(), 1);
+    Gpu& gpu = TheGpu();
+    const RenderTarget& target =
+        Prepare(gpu.ScreenTarget, size, camera ? camera->Background.WithAlpha(1) : Colors::Black);
+    if (camera) {
+        View view = ViewOf(*camera, size);
+        view.Lighting = Light::Current();
+        view.Shadows = true;
+        gpu.Meshes.Draw(view, ItemsSeenBy(*camera, view), size, _stats);
+    }
+    target.Resolve();
+}
+
+} // namespace grellan

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/render/Overlay.h"
+#include "host/render/View.h"
+
+#include <functional>
+
+namespace grellan {
+
+// Turns the scene into pictures; reach it with PerRun<Renderer>(). GL is first touched when one is asked for.
+class Renderer {
+public:
+    // The window: the main camera's picture, and the overlay on top of it.
+    void DrawFrame();
+    void SetOverlay(std::function<void(OverlayPainter&)> paint) { _overlay = std::move(paint); }
+    const FrameStats& Stats() const { return _stats; }
+    // The same picture, as a texture.
+    Texture Screenshot();
+
+    // Off-screen pictures. A camera's are taken in plain daylight and without shadows, whatever the time of day.
+    Texture Snapshot(const Camera& camera, Int2 size);
+    Texture Snapshot(const View& view, std::span<const DrawItem> items, Int2 size, Color background);
+
+private:
+    static View ViewOf(const Camera& camera, Int2 size);
+    std::span<const DrawItem> ItemsSeenBy(const Camera& camera, const View& view);
+    void ComposeFrame();
+    void DrawCameraTargets();
+    void DrawMainCamera();
+
+    std::function<void(OverlayPainter&)> _overlay;
+    std::vector<DrawItem> _items;
+    FrameStats _stats;
+};
+
+} // namespace grellan
