@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace grellan {
+
+std::string Gzip(std::string_view bytes);
+
+// The digest as 32 lower-case hexadecimal digits.
+std::string Md5(std::string_view bytes);
+
+// Percent-encodes a text as the value of a posted form.
+std::string EncodeFormValue(std::string_view text);
+
+// A new random identifier in its 36-character form. It leaves the run's random stream alone.
+std::string NewGuid();
+
+} // namespace grellan

@@ -1,0 +1,191 @@
+#include "host/net/HttpConnection.h"
+
+#include "host/core/Error.h"
+#include "host/core/Strings.h"
+
+#include <curl/curl.h>
+
+namespace grellan {
+
+namespace {
+
+constexpr long MostRedirects = 10;
+constexpr int LongestPollMilliseconds = 1000;
+constexpr const char* WebProtocols = "http,https";
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
+
+// Empty when the address is malformed or has no such part.
+std::string PartOf(const std::string& address, CURLUPart part)
+{
+    const Owned<CURLU, curl_url_cleanup> url(curl_url());
+    char* text = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK)
+        curl_url_get(url.get(), part, &text, 0);
+    const Owned<char, curl_free> owned(text);
+    return text ? text : "";
+}
+
+bool IsLoopback(const std::string& address)
+{
+    const std::string host = PartOf(address, CURLUPART_HOST);
+    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
+}
+
+bool BreaksLine(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+std::optional<std::string> FindFault(const HttpRequest& request)
+{
+    const std::string scheme = PartOf(request.url, CURLUPART_SCHEME);
+    if (BreaksLine(request.url) || (scheme != "http" && scheme != "https"))
+        return "The address is not an http or https address";
+    for (const auto& [name, value] : request.headers) {
+        if (BreaksLine(name) || BreaksLine(value))
+            return "A header holds a line break";
+    }
+    return std::nullopt;
+}
+
+HttpResult ResultOf(CURLcode code)
+{
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return HttpResult::TimedOut;
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_WRITE_ERROR: return HttpResult::DataProcessingError;
+    default: return HttpResult::ConnectionError;
+    }
+}
+
+// One request as the library sees it, and what has come back for it.
+class Transfer {
+public:
+    Transfer(CURLM* transfers, const HttpRequest& request, double timeoutSeconds) : _transfers(transfers)
+    {
+        SetRoute(request.url);
+        SetMessage(request);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // A quit does not wait for a name server.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        Set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        Set(CURLOPT_ERRORBUFFER, _error);
+        Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        Set(CURLOPT_HEADERDATA, this);
+        Set(CURLOPT_WRITEFUNCTION, &OnBody);
+        Set(CURLOPT_WRITEDATA, this);
+        curl_multi_add_handle(_transfers, _handle.get());
+    }
+    ~Transfer() { curl_multi_remove_handle(_transfers, _handle.get()); }
+
+    HttpResponse Finish(CURLcode code)
+    {
+        long status = 0;
+        curl_easy_getinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
+        HttpResponse response{.status = static_cast<int>(status), .body = std::move(_body)};
+        if (status >= 400 || (code == CURLE_OK && status / 100 != 2)) {
+            response.result = HttpResult::ProtocolError;
+            response.error = _reason.empty() ? fmt::format("HTTP {}", status) : _reason;
+        } else if (code != CURLE_OK) {
+            response.result = ResultOf(code);
+            response.error = *_error ? _error : curl_easy_strerror(code);
+        }
+        return response;
+    }
+
+private:
+    void Set(CURLoption option, auto value) { curl_easy_setopt(_handle.get(), option, value); }
+
+    void SetRoute(const std::string& url)
+    {
+        Set(CURLOPT_URL, url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, WebProtocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, PartOf(url, CURLUPART_SCHEME) == "https" ? "https" : WebProtocols);
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MostRedirects);
+        if (IsLoopback(url))
+            Set(CURLOPT_PROXY, "");
+    }
+
+    void SetMessage(const HttpRequest& request)
+    {
+        if (request.body || request.method == "POST" || request.method == "PUT") {
+            Set(CURLOPT_POSTFIELDS, request.body ? request.body->data() : "");
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body ? request.body->size() : 0));
+        }
+        if (request.method == "HEAD")
+            Set(CURLOPT_NOBODY, 1L);
+        else if (request.method != "GET" && request.method != "POST")
+            Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+
+        // "Name:" keeps the library from adding that header itself; "Name;" is how it spells an empty one.
+        AddHeader("Expect:");
+        if (!request.headers.contains("Content-Type"))
+            AddHeader("Content-Type:");
+        for (const auto& [name, value] : request.headers)
+            AddHeader(value.empty() ? name + ";" : name + ": " + value);
+        Set(CURLOPT_HTTPHEADER, _headers.get());
+    }
+
+    void AddHeader(const std::string& line) { _headers.reset(curl_slist_append(_headers.release(), line.c_str())); }
+
+    static std::size_t OnHeader(char* data, std::size_t, std::size_t size, Transfer* self)
+    {
+        constexpr std::size_t StatusWidth = std::string_view(" 200").size();
+        const std::string_view line(data, size);
+        const std::size_t blank = line.find(' ');
+        if (line.starts_with("HTTP/") && blank != std::string_view::npos)
+            self->_reason = Trim(line.substr(std::min(blank + StatusWidth, size)));
+        return size;
+    }
+
+    static std::size_t OnBody(char* data, std::size_t, std::size_t size, Transfer* self)
+    {
+        self->_body.append(data, size);
+        return size;
+    }
+
+    CURLM* _transfers;
+    std::string _reason, _body;
+    char _error[CURL_ERROR_SIZE] = {};
+    Owned<curl_slist, curl_slist_free_all> _headers;
+    Owned<CURL, curl_easy_cleanup> _handle{curl_easy_init()};
+};
+
+} // namespace
+
+HttpConnection::HttpConnection()
+{
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    _transfers = curl_multi_init();
+    if (!_transfers)
+        throw Error("The HTTP library did not start");
+}
+
+HttpConnection::~HttpConnection()
+{
+    curl_multi_cleanup(_transfers);
+}
+
+HttpResponse HttpConnection::Exchange(const HttpRequest& request, double timeoutSeconds, const std::stop_token& stop)
+{
+    if (const auto fault = FindFault(request))
+        return {.result = HttpResult::InvalidRequest, .error = *fault};
+
+    Transfer transfer(_transfers, request, timeoutSeconds);
+    const std::stop_callback wakeUp(stop, [this] { curl_multi_wakeup(_transfers); });
+    while (!stop.stop_requested()) {
+        int count = 0;
+        if (const CURLMcode problem = curl_multi_perform(_transfers, &count))
+            return {.result = HttpResult::ConnectionError, .error = curl_multi_strerror(problem)};
+        if (const CURLMsg* ended = curl_multi_info_read(_transfers, &count))
+            return transfer.Finish(ended->data.result);
+        curl_multi_poll(_transfers, nullptr, 0, LongestPollMilliseconds, nullptr);
+    }
+    return {.result = HttpResult::Cancelled, .error = "The request was cancelled"};
+}
+
+} // namespace grellan
