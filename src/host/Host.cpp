@@ -8,6 +8,7 @@
 #include "host/input/Input.h"
 #include "host/platform/Screen.h"
 #include "host/scene/Scene.h"
+#include "host/tween/MotionList.h"
 
 #include <ctime>
 #include <random>
@@ -58,6 +59,7 @@ void Host::Frame(float seconds)
 
     Scene::Tick();
     ResumeRoutines();
+    PerRun<MotionList>().Advance(Clock::DeltaTime());
     Scene::LateTick();
     Scene::EndFrame();
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/tween/Motion.h"
+
+#include <vector>
+
+namespace grellan {
+
+// Motions laid out on one time line.
+class SequenceMotion final : public Motion {
+public:
+    explicit SequenceMotion(const Tracked& target) : Motion(target, {.ease = Ease::Linear}) {}
+
+    void Insert(float start, std::unique_ptr<Motion> motion);
+    float LatestStart() const { return _latestStart; }
+
+private:
+    struct Step {
+        float start = 0, end = 0;
+        std::unique_ptr<Motion> motion;
+        bool finished = false;
+    };
+
+    void Show(float progress) override;
+    void FinishLap(float progress) override { Show(progress); }
+    void Reset() override;
+    void OnKilled() override;
+    void PlayForwards();
+    void PlayBackwards();
+
+    std::vector<Step> _steps;
+    float _latestStart = 0;
+    float _position = 0;
+};
+
+} // namespace grellan

@@ -1,0 +1,132 @@
+#include "host/tween/Tween.h"
+
+#include "support/HostTest.h"
+
+namespace grellan {
+namespace {
+
+class TweenTest : public HostTest {
+protected:
+    Callback<> Note(char letter)
+    {
+        return {this, [=, this] { notes += letter; }};
+    }
+    float X() const { return box->LocalPosition().x; }
+
+    Ref<SceneObject> box = SceneObject::Create("Box");
+    std::string notes;
+};
+
+TEST(EaseTest, CurvesHaveTheirUsualShapes)
+{
+    const std::tuple<Ease, float, float> samples[] = {
+        {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutSine, 0.75f, 0.8536f},
+        {Ease::OutBack, 0.58f, 1.1f},     {Ease::OutExpo, 0.1f, 0.5f},        {Ease::InCirc, 0.6f, 0.2f},
+        {Ease::OutBounce, 0.5f, 0.7656f}, {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::InOutBounce, 1, 1}};
+    for (const auto& [ease, progress, expected] : samples)
+        EXPECT_NEAR(Eased(ease, progress), expected, 1e-3) << EnumName(ease);
+}
+
+TEST_F(TweenTest, StartsFromWhereItIsAfterTheDelayAndLoops)
+{
+    const Tween tween = Tween::LocalMoveX(box, 4, 1)
+                            .Relative()
+                            .WithEase(Ease::Linear)
+                            .Delayed(0.5f)
+                            .Looped(2, Loop::Yoyo)
+                            .OnComplete(Note('c'));
+    Run(0.25f);
+    box->SetLocalPosition({10, 0, 0});
+    Run(1.5f);
+    EXPECT_NEAR(X(), 13, 1e-3);
+    Run(0.75f);
+    EXPECT_EQ(X(), 10);
+    EXPECT_EQ(notes, "c");
+    EXPECT_FALSE(tween);
+}
+
+TEST_F(TweenTest, SpeedsAndTurns)
+{
+    box->SetEulerAngles({0, 350, 0});
+    Tween::TurnTowards(box, {5, 9, 0}, 100).SpeedBased().WithEase(Ease::Linear).OnComplete(Note('t'));
+    Tween::Move(*box, {0, 7, 0}, 0).SpeedBased().OnComplete(Note('m'));
+    Run(0.5f);
+    EXPECT_NEAR(box->EulerAngles().y, 40, 0.01);
+    Run(0.6f);
+    EXPECT_EQ(notes, "mt");
+
+    Tween::Rotate(box, {0, 360, 0}, 1).Relative().WithEase(Ease::Linear);
+    Tween::Jump(box, {2, 7, 0}, 3, 1, 1);
+    Run(0.5f);
+    EXPECT_NEAR(box->EulerAngles().y, 270, 0.01);
+    EXPECT_NEAR(glm::distance(box->Position(), Vec3(1, 10, 0)), 0, 1e-3);
+}
+
+TEST_F(TweenTest, KillCompleteAndRewindEndInDifferentPlaces)
+{
+    const std::tuple<void (*)(const Tween::Target&), float, std::string> endings[] = {
+        {Tween::KillAll, 3, ""}, {Tween::CompleteAll, 4, "c"}, {Tween::RewindAll, 0, ""}};
+    for (const auto& [end, x, heard] : endings) {
+        notes.clear();
+        box->SetLocalPosition({});
+        Tween::LocalMove(box, {4, 0, 0}, 1).OnComplete(Note('c'));
+        Run(0.5f);
+        EXPECT_TRUE(Tween::IsTweening(box));
+        end(box);
+        EXPECT_FALSE(Tween::IsTweening(box));
+        Run(1);
+        EXPECT_NEAR(X(), x, 1e-3);
+        EXPECT_EQ(notes, heard);
+    }
+}
+
+TEST_F(TweenTest, PunchesNeverLeaveTheObjectOutOfShape)
+{
+    for (int i = 0; i < 3; ++i) {
+        Tween::PunchScale(box, Vec3(0.5f), 0.4f, 3);
+        Run(0.1f);
+        EXPECT_NEAR(box->LocalScale().x, 1.5f, 1e-3);
+    }
+    Run(1);
+    EXPECT_EQ(box->LocalScale(), Vec3(1));
+}
+
+TEST_F(TweenTest, ALoopingSequenceRepeatsItsStepsInOrder)
+{
+    const Tween sequence = Tween::Sequence(box)
+                               .AppendCallback(Note('a'))
+                               .Append(Tween::LocalMoveX(box, 4, 1))
+                               .Join(Tween::Scale(box, 2, 0.5f).OnComplete(Note('s')))
+                               .AppendInterval(0.5f)
+                               .Append(Tween::LocalMoveX(box, 8, 1).WithEase(Ease::Linear))
+                               .AppendCallback(Note('z'))
+                               .Looped(Tween::Forever);
+    Run(2);
+    EXPECT_NEAR(X(), 6, 1e-3);
+    Run(0.75f);
+    EXPECT_NEAR(X(), 1.75f, 1e-3);
+    EXPECT_EQ(notes, "asza");
+    sequence.Rewind();
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(box->LocalScale(), Vec3(1));
+}
+
+TEST_F(TweenTest, NothingRunsForTheDeadAndCallbacksMayDoAnything)
+{
+    const auto owner = SceneObject::Create("Owner"), victim = SceneObject::Create("Victim");
+    Tween::After(0.1f, {this, [&] { victim->DestroyNow(); }});
+    Tween::After(0.1f, {this, [] { throw Error("oops"); }});
+    Tween::Scale(victim, 2, 0.1f).OnComplete(Note('v'));
+    Tween::Value(this, 0.0f, 1.0f, 1, [&](float) { notes += 'o'; }).OnComplete({owner, [] {}});
+    Tween::Sequence(box)
+        .AppendCallback({this, [&] { Tween::CompleteAll(box); }})
+        .AppendInterval(5)
+        .OnComplete(Note('s'));
+    owner->DestroyNow();
+    Run(1);
+    EXPECT_EQ(notes, "s");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("oops"));
+}
+
+} // namespace
+} // namespace grellan
