@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/GameClasses.h"
+#include "framework/startup/AppController.h"
 #include "host/scene/Scene.h"
 
 namespace grellan {
@@ -9,11 +10,14 @@ Game::Game(GameOptions options) : _options(std::move(options)), _host(_options.h
 {
     RegisterGameClasses();
     Scene::Load(_options.scene);
+    if (const auto& controller = AppController::instance())
+        controller->OnFailed.Add(this, [this](const std::string& error) { _startUpError = error; });
 }
 
 bool Game::IsStartingUp() const
 {
-    return false;
+    const auto& controller = AppController::instance();
+    return controller && !controller->IsInitialized() && !_startUpError;
 }
 
 } // namespace grellan

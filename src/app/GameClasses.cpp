@@ -1,10 +1,13 @@
 #include "app/GameClasses.h"
 
+#include "framework/FrameworkClasses.h"
+
 namespace grellan {
 
 void RegisterGameClasses()
 {
     // Framework
+    RegisterFrameworkClasses();
 
     // Rules
 
