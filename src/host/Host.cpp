@@ -9,6 +9,7 @@
 #include "host/platform/Screen.h"
 #include "host/scene/Scene.h"
 #include "host/tween/MotionList.h"
+#include "host/widgets/Widgets.h"
 
 #include <ctime>
 #include <random>
@@ -33,6 +34,7 @@ Host::Host(HostOptions options) : _options(std::move(options)), _lock(_options.d
     for (const std::string& folder : _options.assetFolders)
         AssetStore::AddFolder(folder);
     RegisterHostClasses();
+    Widgets::Start();
 }
 
 Host::~Host()
@@ -57,11 +59,13 @@ void Host::Frame(float seconds)
     Input::BeginFrame();
     Logger::Deliver();
 
+    Widgets::RoutePointer();
     Scene::Tick();
     ResumeRoutines();
     PerRun<MotionList>().Advance(Clock::DeltaTime());
     Scene::LateTick();
     Scene::EndFrame();
+    Widgets::Settle();
 }
 
 void Host::SetPaused(bool paused)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/scene/Component.h"
+#include "host/widgets/paint/Placement.h"
+
+namespace grellan {
+
+class Canvas;
+class Painter;
+
+// Calls back with each live component of an object that is a T. Components may be added meanwhile.
+template <class T>
+void ForEachLive(const SceneObject& object, const auto& visit)
+{
+    for (size_t i = 0; i < object.Components().size(); ++i) {
+        Component* component = object.Components()[i].get();
+        if (T* match = component->IsLive() ? dynamic_cast<T*>(component) : nullptr)
+            visit(*match);
+    }
+}
+
+// Goes through the active objects of a canvas from back to front, to paint them or to find those under a point.
+class CanvasWalk {
+public:
+    static void Paint(const Canvas& canvas, Painter& painter);
+    static void Raycast(const Canvas& canvas, Vec2 screen, std::vector<Ref<SceneObject>>& hits);
+    static Placement PlacementOf(const SceneObject& object, bool forPainting = false);
+
+private:
+    static void Walk(SceneObject& object, const Placement& placement, const auto& visit);
+    static Placement Enter(const SceneObject& child, Placement placement);
+    static Placement Within(const SceneObject& parent, Placement placement);
+};
+
+} // namespace grellan

@@ -1,0 +1,58 @@
+#include "host/widgets/Slider.h"
+
+namespace grellan {
+namespace {
+
+// A component of its own, so that a plain progress bar does not keep presses and drags from its ancestors.
+class SliderGrip : public Component, public IPointerDownHandler, public IDragHandler {
+    CLASS(SliderGrip, Component);
+
+    void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+    void OnDrag(const PointerEvent& event) override { GetComponent<Slider>()->MoveTo(event.Position); }
+};
+
+} // namespace
+
+void Slider::OnCreated()
+{
+    if (_handle && !GetComponent<SliderGrip>())
+        Object().AddComponent<SliderGrip>();
+}
+
+void Slider::SetValue(float value)
+{
+    value = std::isnan(value) ? _minValue : std::max(_minValue, std::min(value, _maxValue));
+    if (_wholeNumbers)
+        value = std::round(value);
+    const bool changed = std::exchange(_value, value) != value;
+    Arrange();
+    if (changed)
+        OnValueChanged(value);
+}
+
+void Slider::SetMaxValue(float max)
+{
+    _maxValue = max;
+    SetValue(_value);
+}
+
+void Slider::MoveTo(Vec2 screen)
+{
+    if (!IsInteractable())
+        return;
+    const Rect track = Frame().GetRect();
+    const int axis = _vertical;
+    const float ratio = InverseLerp(track.min[axis], track.max[axis], Frame().ScreenToLocal(screen)[axis]);
+    SetValue(Lerp(_minValue, _maxValue, ratio));
+}
+
+void Slider::Arrange()
+{
+    const auto along = [&](float across) { return _vertical ? Vec2(across, Ratio()) : Vec2(Ratio(), across); };
+    if (_fill)
+        RectTransform::Of(*_fill).SetAnchors({0, 0}, along(1));
+    if (_handle)
+        RectTransform::Of(*_handle).SetAnchors(along(0.5f), along(0.5f));
+}
+
+} // namespace grellan

@@ -1,0 +1,10 @@
+#include "host/widgets/Widget.h"
+
+namespace grellan {
+
+void Widget::OnAssembled()
+{
+    _frame = &RectTransform::Of(Object());
+}
+
+} // namespace grellan
