@@ -77,6 +77,7 @@ const Command Commands[] = {
     // Reports
     {"stats", 0, 0, [](Call& c) { c.report = Reports::Stats(c.driver); }},
     {"tree", 1, 1, [](Call& c) { c.report = Reports::Tree(*Targets::Find(c.words[0])); }},
+    {"shot", 1, Any, [](Call& c) { c.driver.Draw().SavePng(c.text); }},
 
     // Checks
     {"expect", 3, Any, [](Call& c) { Await(c, 0); }},

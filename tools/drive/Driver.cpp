@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "host/core/Clock.h"
+#include "host/render/Renderer.h"
 
 #include <chrono>
 
@@ -77,10 +78,10 @@ void Driver::Restart(double seconds)
     Start();
 }
 
-void Driver::Draw()
+Texture Driver::Draw()
 {
-    if (!_window)
-        _window.emplace("Grellan", RunningHost().Options().screenSize, Window::Mode::OffScreen);
+    RunningHost();
+    return PerRun<Renderer>().Screenshot();
 }
 
 Host& Driver::RunningHost()

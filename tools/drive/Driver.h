@@ -3,7 +3,7 @@
 #include "app/Game.h"
 #include "host/core/Event.h"
 #include "host/data/Value.h"
-#include "host/platform/Window.h"
+#include "host/render/Texture.h"
 
 namespace grellan {
 
@@ -29,8 +29,8 @@ public:
     void Away(double seconds);
     void Restart(double seconds = 0);
 
-    // Draws the present state into an off-screen window, which is opened on first need.
-    void Draw();
+    // Draws the present state off screen.
+    Texture Draw();
 
     // What the next start will use
     GameOptions& Options() { return _options; }
@@ -40,7 +40,6 @@ private:
 
     GameOptions _options;
     std::optional<TemporaryFolder> _scratch;
-    std::optional<Window> _window;
     std::optional<Game> _game;
 };
 

@@ -1,6 +1,7 @@
 #include "drive/Reports.h"
 
 #include "host/core/Logger.h"
+#include "host/render/Renderer.h"
 #include "host/scene/Scene.h"
 
 namespace grellan::Reports {
@@ -8,7 +9,11 @@ namespace grellan::Reports {
 Value Stats(Driver& driver)
 {
     driver.Draw();
-    return Value::Map({{"objects", Scene::ObjectCount()}, {"errors", Logger::ErrorCount()}});
+    const FrameStats& drawn = PerRun<Renderer>().Stats();
+    return Value::Map({{"objects", Scene::ObjectCount()},
+                       {"draw_calls", drawn.DrawCalls},
+                       {"triangles", drawn.Triangles},
+                       {"errors", Logger::ErrorCount()}});
 }
 
 Value Tree(SceneObject& top)

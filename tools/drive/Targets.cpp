@@ -3,6 +3,8 @@
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
 #include "host/platform/Screen.h"
+#include "host/render/Camera.h"
+#include "host/render/MeshRenderer.h"
 #include "host/scene/Scene.h"
 
 namespace grellan::Targets {
@@ -21,6 +23,17 @@ std::optional<Vec2> ParsePixel(std::string_view target)
     if (parts.size() != 2 || !x || !y)
         return std::nullopt;
     return Vec2(*x, static_cast<float>(Screen::Height()) - *y);
+}
+
+// Where a player would aim: at the middle of what the object shows, or at the object when it shows nothing.
+Vec3 MiddleOf(SceneObject& object)
+{
+    Bounds shown;
+    for (const auto& renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+        shown.Include(renderer->WorldBounds().min);
+        shown.Include(renderer->WorldBounds().max);
+    }
+    return shown.IsEmpty() ? object.Position() : shown.Center();
 }
 
 } // namespace
@@ -55,7 +68,11 @@ std::vector<Ref<SceneObject>> FindAll(std::string_view name)
 
 std::optional<Vec2> PointOf(SceneObject& object)
 {
-    return OnScreen(object.Position());
+    const auto camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    const Vec3 point = camera->WorldToScreenPoint(MiddleOf(object));
+    return point.z > 0 ? OnScreen(point) : std::nullopt;
 }
 
 } // namespace grellan::Targets

@@ -13,8 +13,8 @@ public:
     // The live ones, in no order.
     static std::span<Drawable* const> All();
 
-    // What to draw; nothing when the item has no mesh.
-    virtual DrawItem Describe(const View& view) const = 0;
+    // Adds what there is to draw.
+    virtual void Describe(const View& view, std::vector<DrawItem>& items) const = 0;
 
 protected:
     void OnActivated() override;

@@ -34,9 +34,10 @@ Bounds MeshRenderer::WorldBounds() const
     return Model->Bounds.Transformed(Object().LocalToWorld());
 }
 
-DrawItem MeshRenderer::Describe(const View&) const
+void MeshRenderer::Describe(const View&, std::vector<DrawItem>& items) const
 {
-    return {this, Model, Object().LocalToWorld(), Materials, Color, Grayscale, CastShadows};
+    if (Model)
+        items.push_back({this, Model, Object().LocalToWorld(), Materials, Color, Grayscale, CastShadows});
 }
 
 } // namespace grellan

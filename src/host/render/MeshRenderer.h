@@ -26,7 +26,7 @@ public:
 
     Bounds WorldBounds() const;
 
-    DrawItem Describe(const View& view) const override;
+    void Describe(const View& view, std::vector<DrawItem>& items) const override;
 
 protected:
     void OnAssembled() override { Materials.resize(SlotCount()); }

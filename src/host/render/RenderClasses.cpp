@@ -5,12 +5,14 @@
 #include "host/render/Light.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/Outline.h"
+#include "host/render/ParticleSystem.h"
+#include "host/render/TrailRenderer.h"
 
 namespace grellan {
 
 void RegisterRenderClasses()
 {
-    ClassRegistry::Add<Camera, Light, MeshRenderer, OutlineRenderer, OutlineTarget>();
+    ClassRegistry::Add<Camera, Light, MeshRenderer, OutlineRenderer, OutlineTarget, ParticleSystem, TrailRenderer>();
 }
 
 } // namespace grellan

@@ -78,11 +78,11 @@ std::span<const DrawItem> Renderer::ItemsSeenBy(const Camera& camera, const View
     for (const Drawable* drawable : Drawable::All()) {
         if (!camera.Layers.Contains(drawable->Object().GetLayer()))
             continue;
-        DrawItem item = drawable->Describe(view);
+        const std::size_t first = _items.size();
+        drawable->Describe(view, _items);
         if (view.OutlineWidth > 0)
-            item.Outline = OutlineTarget::ColorAround(*drawable);
-        if (item.Mesh)
-            _items.push_back(std::move(item));
+            for (DrawItem& item : std::span(_items).subspan(first))
+                item.Outline = OutlineTarget::ColorAround(*drawable);
     }
     return _items;
 }

@@ -11,10 +11,10 @@ struct Material;
 
 // The light that everything is seen in. The defaults are a bright afternoon.
 struct Lighting {
-    Color Ambient{0.74f, 0.72f, 0.80f, 1};
-    Color Sun{1, 0.95f, 0.72f, 1};
+    Color Ambient{0.75f, 0.74f, 0.81f, 1};
+    Color Sun{1, 0.96f, 0.72f, 1};
     float SunIntensity = 1;
-    Vec3 SunDirection{0.58f, -0.78f, 0.23f}; // the way the light travels
+    Vec3 SunDirection{-0.2f, -0.78f, 0.59f}; // the way the light travels
     float ShadowStrength = 1;
 };
 

@@ -9,7 +9,7 @@ namespace grellan {
 namespace {
 
 // A sun of intensity 1 adds this much to the ambient light, which shows level ground in its own colour.
-constexpr float SunShare = 0.31f;
+constexpr float SunShare = 0.29f;
 constexpr float FootDimness = 0.2f;
 // An item squashed flatter than this has no inverse transform worth the name.
 constexpr float SmallestVolume = 1e-12f;

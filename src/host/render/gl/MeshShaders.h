@@ -28,16 +28,19 @@ void main()
     float glint = pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 24.0);
     float rim = 1.0 - max(dot(normal, toEye), 0.0);
     vec3 sky = ambient * (mix(Bounce, vec3(1.0), min(normal.y + 0.75, 1.0)) + 0.09 * (1.0 - rim - abs(normal.y) * 0.7));
-    vec3 shade = color.rgb * sky + ambient * (rim * rim * rim * 0.3 * gloss);
-    vec3 lit = color.rgb * sun * facing + sun.r * glint * gloss * 1.3;
+
+    // Colours deepen out of the sun, where they would otherwise turn grey.
+    vec3 deep = color.rgb * mix(vec3(1.0), color.rgb / max(max(color.r, color.g), max(color.b, 0.01)), 0.3) * 1.05;
+    vec3 shade = deep * sky + ambient * (rim * rim * rim * 0.3 * gloss);
+    vec3 lit = (color.rgb * (sky + sun) - deep * sky) * facing + sun.r * glint * gloss * 1.3;
 
     shaded = vec4(gloss < 0.0 ? color.rgb : shade, 1.0) * color.a;
     sunlight = gloss < 0.0 ? vec3(0.0) : lit * color.a;
 
-    // Looking up from a little outside the surface keeps it from shading itself.
+    // Looking up from a little outside and above a steep surface keeps it from shading itself.
     vec3 outside = position + normal * vec3(0.09, 0.0, 0.09);
     shadowPoint.xy = (outside.xz + shadowSlantAndScale.xy * outside.y) * shadowSlantAndScale.z;
-    shadowPoint.z = gloss < 0.0 ? 1000.0 : position.y;
+    shadowPoint.z = gloss < 0.0 ? 1000.0 : position.y + (1.0 - abs(normal.y)) * 0.18;
 })";
 
 constexpr auto LitFragment = R"(
