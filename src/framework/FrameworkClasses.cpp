@@ -1,18 +1,22 @@
 #include "framework/FrameworkClasses.h"
 
-#include "framework/scene/VostrelBehaviour.h"
+#include "framework/scene/Assets.h"
+#include "framework/scene/DestroyOnAwake.h"
+#include "framework/scene/ObjectComment.h"
+#include "framework/scene/VostrelUIBehaviour.h"
 #include "framework/startup/AllLoadedExtension.h"
 #include "framework/startup/AppController.h"
 #include "framework/startup/AppStartedExtension.h"
 #include "framework/time/TimeManager.h"
+#include "framework/tweens/KillTweensOnDestroy.h"
 #include "host/data/ClassRegistry.h"
 
 namespace grellan {
 
 void RegisterFrameworkClasses()
 {
-    ClassRegistry::Add<AppController, AppStartedExtension, AllLoadedExtension, TimeManager>();
-    ClassRegistry::Add<VostrelBehaviour>();
+    ClassRegistry::Add<AppController, AppStartedExtension, AllLoadedExtension, TimeManager, Assets>();
+    ClassRegistry::Add<VostrelBehaviour, VostrelUIBehaviour, KillTweensOnDestroy, DestroyOnAwake, ObjectComment>();
 }
 
 } // namespace grellan
