@@ -6,7 +6,10 @@
 
 namespace grellan {
 
+class CanvasGroup;
+class Graphic;
 class Motion;
+class RectTransform;
 class SceneObject;
 
 enum class Loop { Restart, Yoyo };
@@ -53,6 +56,13 @@ public:
     // A punch that is killed, or replaced by the next, leaves the object at rest.
     static Tween PunchScale(const Object& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween PunchPosition(const Object& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+
+    // Widgets. The target of a fade is the widget; that of a rectangle's change is its object.
+    static Tween Fade(const Subject<Graphic>& graphic, float alpha, float seconds);
+    static Tween Fade(const Subject<CanvasGroup>& group, float alpha, float seconds);
+    static Tween Tint(const Subject<Graphic>& graphic, Color to, float seconds);
+    static Tween AnchoredMove(const Subject<RectTransform>& rectangle, Vec2 to, float seconds);
+    static Tween Resize(const Subject<RectTransform>& rectangle, Vec2 sizeDelta, float seconds);
 
     // Any float, Vec2, Vec3 or Color: `Tween::Value(this, 0.0f, 1.0f, 0.5f, [this](float glow) { ... })`.
     template <class T>

@@ -1,5 +1,8 @@
 #include "host/tween/Tween.h"
 
+#include "host/widgets/CanvasGroup.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/RectTransform.h"
 #include "support/HostTest.h"
 
 namespace grellan {
@@ -109,6 +112,23 @@ TEST_F(TweenTest, ALoopingSequenceRepeatsItsStepsInOrder)
     sequence.Rewind();
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(box->LocalScale(), Vec3(1));
+}
+
+TEST_F(TweenTest, AFadeBelongsToTheWidgetAndAnAnchoredMoveToItsObject)
+{
+    const auto badge = Build("{RectTransform: {Size: 10}, Image: {}, CanvasGroup: {}}");
+    const auto image = badge->GetComponent<Image>();
+    const auto group = badge->GetComponent<CanvasGroup>();
+    Tween::Fade(image, 0, 1);
+    Tween::Fade(group, 0, 1);
+    Tween::AnchoredMove(RectTransform::Of(*badge), {8, 0}, 1);
+    Run(0.5f);
+    Tween::KillAll(image);
+    Tween::CompleteAll(badge);
+    EXPECT_EQ(RectTransform::Of(*badge).AnchoredPosition(), Vec2(8, 0));
+    Run(0.5f);
+    EXPECT_NEAR(image->Alpha(), 0.25f, 1e-3);
+    EXPECT_EQ(group->Alpha(), 0);
 }
 
 TEST_F(TweenTest, NothingRunsForTheDeadAndCallbacksMayDoAnything)
