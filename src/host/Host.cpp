@@ -1,6 +1,7 @@
 #include "host/Host.h"
 
 #include "host/HostClasses.h"
+#include "host/animation/ClipPlayer.h"
 #include "host/core/Clock.h"
 #include "host/core/Logger.h"
 #include "host/core/Random.h"
@@ -63,6 +64,7 @@ void Host::Frame(float seconds)
     Scene::Tick();
     ResumeRoutines();
     PerRun<MotionList>().Advance(Clock::DeltaTime());
+    ClipPlayer::AdvanceAll(Clock::DeltaTime());
     Scene::LateTick();
     Scene::EndFrame();
     Widgets::Settle();

@@ -1,5 +1,7 @@
 #include "host/HostClasses.h"
 
+#include "host/animation/AnimationGraph.h"
+#include "host/animation/Animator.h"
 #include "host/data/ClassRegistry.h"
 #include "host/physics/Physics.h"
 #include "host/render/RenderClasses.h"
@@ -8,6 +10,7 @@ namespace grellan {
 
 void RegisterHostClasses()
 {
+    ClassRegistry::Add<Animator, AnimationGraph>();
     ClassRegistry::Add<BoxCollider, SphereCollider, RigidBody>();
     RegisterRenderClasses();
 }
