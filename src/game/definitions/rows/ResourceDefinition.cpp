@@ -1,0 +1,25 @@
+#include "game/definitions/rows/ResourceDefinition.h"
+
+#include "framework/App.h"
+#include "framework/Assets.h"
+#include "host/core/Logger.h"
+#include "host/data/Theme.h"
+
+namespace grellan {
+
+std::shared_ptr<const Sprite> ResourceDefinition::IconParsed() const
+{
+    return RenderedIcon ? RenderedIcon : App::Assets()->GetSprite(Icon);
+}
+
+void ResourceDefinition::Parse(const DefinitionsData&)
+{
+    if (BgColor.empty())
+        return;
+    if (const auto color = Theme::ParseColor("#" + BgColor))
+        BgColorParsed = *color;
+    else
+        Logger::Warning("ResourceDefinition.Parse failed to parse color from BgColor: " + BgColor);
+}
+
+} // namespace grellan

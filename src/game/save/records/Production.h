@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/TimeTask.h"
+#include "game/save/records/ProductSave.h"
+
+namespace grellan {
+
+// One production slot of a building.
+struct Production {
+    bool Empty = true;
+    ProductSave Product;
+    std::shared_ptr<TimeTask> Task;
+    FIELDS(Empty, Product, Task);
+};
+
+} // namespace grellan
