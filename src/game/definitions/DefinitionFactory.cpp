@@ -18,7 +18,7 @@ void AppendRows(std::vector<Row>& table, const Value& records)
 
 Value ParseRecords(std::string_view json)
 {
-    const Value records = Trim(json).empty() ? Value::List() : ParseJson(json);
+    Value records = Trim(json).empty() ? Value::List() : ParseJson(json);
     if (!records.IsList() || !std::ranges::all_of(records.Items(), &Value::IsMap))
         throw Error("expected a list of records");
     return records;

@@ -1,0 +1,17 @@
+#include "game/RuleClasses.h"
+
+#include "game/definitions/Definitions.h"
+#include "game/economy/PlayerController.h"
+#include "game/economy/PlayerUnlockBehaviour.h"
+#include "game/economy/ResourcesManager.h"
+#include "game/save/VostrelGameSave.h"
+#include "host/data/ClassRegistry.h"
+
+namespace grellan {
+
+void RegisterRuleClasses()
+{
+    ClassRegistry::Add<Definitions, VostrelGameSave, ResourcesManager, PlayerController, PlayerUnlockBehaviour>();
+}
+
+} // namespace grellan

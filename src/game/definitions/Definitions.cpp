@@ -1,0 +1,217 @@
+#include "game/definitions/Definitions.h"
+
+#include "framework/App.h"
+#include "framework/GameEvents.h"
+#include "framework/ListExtensions.h"
+#include "framework/WeightedRandom.h"
+#include "game/economy/PlayerController.h"
+#include "game/save/SaveData.h"
+#include "host/core/Lists.h"
+#include "host/core/Logger.h"
+
+namespace grellan {
+
+namespace {
+
+template <class Row>
+const Row& RowByKey(const std::vector<Row>& table, std::string Row::*column, std::string_view key, std::string_view query)
+{
+    if (const Row* row = FindBy(table, column, key))
+        return *row;
+    throw Error("DefinitionsManager.{}({})", query, key);
+}
+
+template <class Row>
+const Row* FirstRow(const std::vector<Row>& table, const auto& matches)
+{
+    const auto found = std::ranges::find_if(table, matches);
+    return found == table.end() ? nullptr : &*found;
+}
+
+template <class Row>
+std::vector<const Row*> RowsWhere(const std::vector<Row>& table, const auto& matches)
+{
+    std::vector<const Row*> rows;
+    for (const Row& row : table) {
+        if (matches(row))
+            rows.push_back(&row);
+    }
+    return rows;
+}
+
+template <class Row>
+std::vector<const Row*> SavedCustomCandies(Definitions& definitions, const Row& (Definitions::*lookUp)(std::string_view))
+{
+    std::vector<const Row*> rows;
+    for (const auto& building : App::CurrentSaveData().Buildings) {
+        for (const std::string& id : building->BuildingSave.CustomCandies)
+            rows.push_back(&(definitions.*lookUp)(id));
+    }
+    return rows;
+}
+
+} // namespace
+
+void Definitions::Initialize(OnComplete onComplete, OnFailed)
+{
+    _data.ReadPackaged();
+    _data.Parse();
+    GameEvents::DefinitionsLoaded();
+    onComplete();
+}
+
+const ResourceDefinition& Definitions::GetResourceDefinition(std::string_view resource)
+{
+    return _data.Resource(resource);
+}
+
+const ProductDefinition& Definitions::GetProductDefinition(std::string_view id)
+{
+    return RowByKey(_data.Products, &ProductDefinition::ProductId, id, "GetProductDefinition");
+}
+
+const SkinDefinition& Definitions::GetSkinDefinition(std::string_view id) const
+{
+    return RowByKey(_data.Skins, &SkinDefinition::Id, id, "GetSkinDefinition");
+}
+
+const OfferDefinition& Definitions::GetOfferDefinition(std::string_view id) const
+{
+    return RowByKey(_data.Offers, &OfferDefinition::Id, id, "GetOfferDefinition");
+}
+
+const OfferDefinition& Definitions::GetOfferDefinitionForProductId(std::string_view productId) const
+{
+    return RowByKey(_data.Offers, &OfferDefinition::ProductId, productId, "GetOfferDefinitionForProductId");
+}
+
+const BuildingDefinition& Definitions::GetBuildingDefinition(std::string_view id) const
+{
+    return RowByKey(_data.Buildings, &BuildingDefinition::Id, id, "GetBuildingDefinitionFromId");
+}
+
+const JobDefinition& Definitions::GetJobDefinition(std::string_view id) const
+{
+    return RowByKey(_data.Jobs, &JobDefinition::Id, id, "GetJobDefinition");
+}
+
+const CharacterDefinition& Definitions::GetCharacterDefinition(std::string_view characterId) const
+{
+    return RowByKey(_data.Characters, &CharacterDefinition::Id, characterId, "GetCharacterDefinition");
+}
+
+const BlockerDefinition& Definitions::GetBlockerDefinition(std::string_view blockerId) const
+{
+    return RowByKey(_data.Blockers, &BlockerDefinition::Id, blockerId, "GetBlockerDefinition");
+}
+
+const CityPartDefinition& Definitions::GetCityPartDefinition(std::string_view cityPartId) const
+{
+    return RowByKey(_data.CityParts, &CityPartDefinition::Id, cityPartId, "GetCityPartDefinition");
+}
+
+const VariableDefinition& Definitions::GetVariableDefinition(std::string_view id) const
+{
+    return RowByKey(_data.Variables, &VariableDefinition::Id, id, "GetVariableDefinition");
+}
+
+const HeartRewardDefinition& Definitions::GetHeartReward(std::string_view id) const
+{
+    return RowByKey(_data.HeartRewards, &HeartRewardDefinition::Id, id, "GetHeartReward");
+}
+
+const BuildingUpgradeDefinition* Definitions::GetBuildingUpgradeDefinition(std::string_view buildingId, int level) const
+{
+    return FirstRow(_data.BuildingUpgrades, [&](const auto& row) { return row.BuildingId == buildingId && row.Level == level; });
+}
+
+const CharacterMilestonesDefinition* Definitions::GetCharacterMilestoneDefinition(std::string_view characterId, int milestoneValue) const
+{
+    return FirstRow(_data.CharacterMilestones, [&](const auto& row) { return row.CharacterId == characterId && row.MilestoneValue == milestoneValue; });
+}
+
+const CityPartMilestonesDefinition* Definitions::GetCityPartMilestoneDefinition(std::string_view cityPartId, int milestoneValue) const
+{
+    return FirstRow(_data.CityPartMilestones, [&](const auto& row) { return row.CityPartId == cityPartId && row.MilestoneHappiness == milestoneValue; });
+}
+
+const ProductDefinition* Definitions::GetAutomaticOutputForBuilding(const BuildingDefinition& building) const
+{
+    const auto* product = FindBy(_data.Products, &ProductDefinition::BuildingId, building.Id);
+    if (!product)
+        Logger::Error("Missing default automatic output product for building " + building.Id);
+    return product;
+}
+
+const PlayerLevelDefinition& Definitions::GetPlayerLevelDefinition(int playerLevel) const
+{
+    const auto* row = FindBy(_data.PlayerLevels, &PlayerLevelDefinition::Level, playerLevel);
+    return row ? *row : _emptyLevel;
+}
+
+std::vector<const ProductDefinition*> Definitions::GetOutputForBuilding(const BuildingDefinition& building) const
+{
+    return RowsWhere(_data.Products, [&](const auto& row) { return row.BuildingId == building.Id; });
+}
+
+std::vector<const CharacterMilestonesDefinition*> Definitions::GetAllCharacterMilestoneDefinitions(std::string_view characterId) const
+{
+    auto rows = RowsWhere(_data.CharacterMilestones, [&](const auto& row) { return row.CharacterId == characterId; });
+    std::ranges::stable_sort(rows, {}, &CharacterMilestonesDefinition::MilestoneValue);
+    return rows;
+}
+
+std::vector<const CityPartMilestonesDefinition*> Definitions::GetCityPartMilestoneDefinitions(std::string_view cityPartId) const
+{
+    return RowsWhere(_data.CityPartMilestones, [&](const auto& row) { return row.CityPartId == cityPartId; });
+}
+
+const HeartRewardDefinition& Definitions::GetRandomHeartReward() const
+{
+    return ListExtensions::Random(_data.HeartRewards);
+}
+
+const VendorQuestDefinition& Definitions::GetVendorQuest(std::string_view type) const
+{
+    const int level = App::Player()->GetCurrentLevel();
+    const auto quests = RowsWhere(_data.VendorQuests, [&](const auto& row) { return row.Condition == type && row.LevelStart <= level && level <= row.LevelEnd; });
+    if (quests.empty())
+        Logger::Error(fmt::format("Olvek to si ako spravil tie definicie! pre level {} nemam ziadne vendor questy!", level));
+    return *ListExtensions::Random(quests);
+}
+
+const VendorFinalRewardDefinition& Definitions::GetVendorFinalReward() const
+{
+    return WeightedRandom::Get(_data.VendorFinalRewards, &VendorFinalRewardDefinition::Weight);
+}
+
+int Definitions::GetSpeedupGemCost(int secondsRemaining) const
+{
+    const auto* step = FirstRow(_data.GemCost, [&](const auto& row) { return row.Id == GemCostDefinition::SPEEDUP_COST && row.ParamInt >= secondsRemaining; });
+    return step ? step->GemCost : 0;
+}
+
+int Definitions::GetMissingResourceGemCost(const Price& missing)
+{
+    return SaturatingMultiply(missing.Amount, GetResourceDefinition(missing.Resource).GemCost);
+}
+
+int Definitions::GetMissingResourceGemCost(const PriceList& missing)
+{
+    int gems = 0;
+    for (const Price& price : missing)
+        gems = SaturatingAdd(gems, GetMissingResourceGemCost(price));
+    return gems;
+}
+
+std::vector<const ResourceDefinition*> Definitions::GetAllCustomCandyResourceDefinitions()
+{
+    return SavedCustomCandies(*this, &Definitions::GetResourceDefinition);
+}
+
+std::vector<const ProductDefinition*> Definitions::GetAllCustomCandyProductDefinitions()
+{
+    return SavedCustomCandies(*this, &Definitions::GetProductDefinition);
+}
+
+} // namespace grellan

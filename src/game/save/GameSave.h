@@ -1,0 +1,100 @@
+#pragma once
+
+#include "framework/App.h"
+#include "framework/AppExtension.h"
+#include "game/save/AbstractSaveDataFile.h"
+#include "game/save/SaveFiles.h"
+#include "host/core/Clock.h"
+#include "host/core/Logger.h"
+
+namespace grellan {
+
+// Keeps the live saved record: read once at start-up, written at every pause and at the quit.
+template <class T>
+class GameSave : public AppExtension {
+    CLASS(GameSave, AppExtension);
+
+public:
+    std::shared_ptr<const AbstractSaveDataFile<T>> NewPlayerSaveData;
+    FIELDS(NewPlayerSaveData);
+
+    void Initialize(OnComplete onComplete, OnFailed onFailed) override
+    {
+        try {
+            Load();
+        } catch (const Error& error) {
+            onFailed(error.what());
+            return;
+        }
+        _loaded = true;
+        onComplete();
+    }
+
+    T& CurrentSaveData() const { return *_current; }
+
+    void Load()
+    {
+        const auto accept = [this](const Value& file) { Use(FromValue<T>(file, {.strict = false})); };
+        if (!_files.Read(accept))
+            StartNewPlayer();
+        OnLoad();
+    }
+
+    // A start-up that did not finish may have left the record half restored, so nothing is written until one has.
+    void Save()
+    {
+        if (!_loaded || !App::IsLoadingCompleted())
+            return;
+        _current->UtcTick = Clock::UtcNow().Ticks();
+        Guarded([this] { BeforeSave(); });
+        try {
+            _files.Write(ToJson(*_current));
+        } catch (const Error& error) {
+            Logger::Error(fmt::format("The game was not saved: {}", error.what()));
+        }
+    }
+
+    // The managers go on with the old record, so the game must quit right after this.
+    void ResetProgress()
+    {
+        DeleteSave();
+        StartNewPlayer();
+    }
+
+    void DeleteSave() { SaveFiles::Delete(); }
+    int GetCurrentSaveId() const { return SaveFiles::CurrentId(); }
+    std::string GetSaveFilePathForId(int id) const { return SaveFiles::PathOf(id); }
+
+    // Copies that share nothing with their originals
+    T GetNewPlayerSaveData() const { return NewPlayerSaveData ? DeepCopy(NewPlayerSaveData->SaveData) : T(); }
+    T ExportSave() const { return DeepCopy(*_current); }
+
+protected:
+    virtual void OnNewPlayer() {}
+    virtual void OnLoad() {}
+    virtual void BeforeSave() {}
+
+    void OnPause(bool paused) override
+    {
+        if (paused)
+            Save();
+    }
+    void OnQuit() override { Save(); }
+
+private:
+    void StartNewPlayer()
+    {
+        Use(GetNewPlayerSaveData());
+        OnNewPlayer();
+    }
+
+    void Use(T record) { _replaced.push_back(std::exchange(_current, std::make_unique<T>(std::move(record)))); }
+
+    std::unique_ptr<T> _current = std::make_unique<T>();
+    // Others may still point into a record that was replaced.
+    std::vector<std::unique_ptr<T>> _replaced;
+    SaveFiles _files;
+    bool _loaded = false;
+};
+
+} // namespace grellan

@@ -1,0 +1,67 @@
+#include "game/save/VostrelGameSave.h"
+
+#include "game/definitions/Definitions.h"
+#include "host/render/Camera.h"
+
+namespace grellan {
+
+namespace {
+
+// The main camera's object, if it sits under a rig.
+Ref<SceneObject> RiggedCamera()
+{
+    const auto camera = Camera::Main();
+    return camera && camera->Object().Parent() ? &camera->Object() : nullptr;
+}
+
+} // namespace
+
+Value VostrelGameSave::Snapshot()
+{
+    BeforeSave();
+    return ToValue(CurrentSaveData());
+}
+
+void VostrelGameSave::OnNewPlayer()
+{
+    AddNewPlayerResources();
+    SaveCamera();
+}
+
+void VostrelGameSave::AddNewPlayerResources()
+{
+    const auto& starts = App::Definitions()->GetDefinitions().Starts;
+    if (starts.empty())
+        throw Error("The table Start has no row for the new player");
+    ResourcesData& held = CurrentSaveData().ResourcesData;
+    for (const Price& price : starts.front().Resources) {
+        held.Keys.push_back(price.Resource);
+        held.Amounts.push_back(price.Amount);
+    }
+}
+
+void VostrelGameSave::SaveCamera()
+{
+    const auto camera = RiggedCamera();
+    if (!camera)
+        return;
+    CurrentSaveData().CameraSave = {
+        .RigPosition = camera->Parent()->Position(),
+        .CameraPosition = camera->LocalPosition(),
+        .RigRotation = ToEuler(camera->Parent()->Rotation()),
+    };
+}
+
+void VostrelGameSave::LoadCamera()
+{
+    const auto camera = RiggedCamera();
+    const CameraSave& pose = CurrentSaveData().CameraSave;
+    // A file without a pose would put the camera into the ground.
+    if (!camera || pose.CameraPosition == Vec3(0))
+        return;
+    camera->SetLocalPosition(pose.CameraPosition);
+    camera->Parent()->SetPosition(pose.RigPosition);
+    camera->Parent()->SetRotation(FromEuler(pose.RigRotation));
+}
+
+} // namespace grellan

@@ -1,0 +1,227 @@
+#include "game/save/VostrelGameSave.h"
+#include "host/core/Files.h"
+#include "host/platform/Device.h"
+#include "host/platform/StoredSettings.h"
+#include "support/RulesTest.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace grellan {
+
+using namespace testing;
+
+class GameSaveTest : public RulesTest {
+protected:
+    static std::string FileWithCoins(int coins, std::int64_t utcTick)
+    {
+        return fmt::format(R"({{"UtcTick":{},"ResourcesData":{{"Keys":["Coin"],"Amounts":[{}]}}}})", utcTick, coins);
+    }
+
+    static std::vector<std::string> UnreadableFiles()
+    {
+        return {
+            "",
+            "{}",
+            "null",
+            "[1]",
+            FileWithCoins(5, 9).substr(0, 40),
+            std::string(4096, '\0'),
+            std::string(100'000, '['),
+            R"({"UtcTick":"soon"})",
+            R"({"Sessions":1e999})",
+            R"({"Buildings":{"a":1}})",
+            R"({"Buildings":[{"BuildingSave":{"BuildTask":{"Start":1,"End":2},"Position":"here"}}]})",
+            R"({"PlayerSave":{"Level":-4}})",
+            R"({"ResourcesData":{"Keys":["Coin","Gem"],"Amounts":[1]}})",
+            R"({"ResourcesData":{"Keys":["Coin"],"Amounts":[-1]}})",
+        };
+    }
+
+    // Ends the run, and leaves the next one a data folder with exactly these files.
+    void RestartWith(const std::map<std::string, std::string>& files)
+    {
+        Restart();
+        for (const auto& [name, contents] : Folder())
+            std::filesystem::remove(Device::DataPath(name));
+        for (const auto& [name, contents] : files)
+            Files::Replace(Device::DataPath(name), contents);
+    }
+
+    std::map<std::string, std::string> Folder() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (const std::string name = entry.path().filename(); name.starts_with("Save_") || name == "settings.json")
+                files[name] = *Files::Read(entry.path());
+        }
+        return files;
+    }
+
+    void Pause()
+    {
+        host->SetPaused(true);
+        host->SetPaused(false);
+    }
+
+    // Earns a coin and saves, over and over, and tells the pipe of every save that is done.
+    [[noreturn]] void SaveUntilKilled(int pipe)
+    {
+        StartRules();
+        do {
+            Give("Coin", 1);
+            Pause();
+        } while (write(pipe, "+", 1) == 1);
+        _exit(0);
+    }
+};
+
+TEST_F(GameSaveTest, PausesAlternateTheFilesAndARestartBringsTheStateBack)
+{
+    SetNewPlayer("{BucketSave: {Total: 2}}");
+    StartRules();
+    EXPECT_EQ(Held("Coin"), 10);
+    EXPECT_EQ(Saved().BucketSave.Total, 2);
+    EXPECT_THAT(Folder(), IsEmpty());
+
+    Pause();
+    EXPECT_THAT(Folder(), ElementsAre(Key("Save_1.dat"), Pair("settings.json", R"({"cs":1})")));
+    Give("Milk", 4);
+    Pause();
+    EXPECT_EQ(StoredSettings::GetInt("cs", -1), 0);
+    EXPECT_EQ(ParseJson(Folder()["Save_0.dat"])["UtcTick"].AsInt64(), Clock::UtcNow().Ticks());
+
+    Give("Jam", 1);
+    const std::string before = ToJson(Saved());
+    RestartRules(3600);
+    EXPECT_EQ(ToJson(Saved()), before);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(GameSaveTest, ResetGivesANewPlayerWithTheStartingStock)
+{
+    StartRules();
+    Give("Coin", 500);
+    Pause();
+    App::GameSave()->ResetProgress();
+    Give("Gem", 5); // an icon that lands before the quit
+    RestartRules();
+    EXPECT_EQ(Held("Coin"), 10);
+    EXPECT_EQ(Held("Gem"), 0);
+}
+
+TEST_F(GameSaveTest, TheNamedFileIsLoadedAndOtherwiseTheNewer)
+{
+    for (const auto& [settings, coins] : {std::pair{R"({"cs":0})", 100}, {R"({"cs":7})", 200}, {"{}", 200}, {R"({"cs)", 200}}) {
+        RestartWith({{"Save_0.dat", FileWithCoins(100, 1)}, {"Save_1.dat", FileWithCoins(200, 2)}, {"settings.json", settings}});
+        StartRules();
+        EXPECT_EQ(Held("Coin"), coins) << settings;
+        EXPECT_EQ(TakeWarnings().empty(), coins == 100) << settings;
+    }
+}
+
+TEST_F(GameSaveTest, AnUnreadableFileIsKeptAndTheOtherLoaded)
+{
+    const std::string good = FileWithCoins(100, 1);
+    for (const std::string& bad : UnreadableFiles()) {
+        SCOPED_TRACE(bad.substr(0, 80));
+        RestartWith({{"Save_0.dat", good}, {"Save_1.dat", bad}, {"settings.json", R"({"cs":1})"}});
+        StartRules();
+        EXPECT_EQ(Held("Coin"), 100);
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Save_1.dat")));
+        Pause();
+        EXPECT_THAT(Folder(), IsSupersetOf({Pair("Save_0.dat", good), Pair("Save_1.dat.unreadable", bad)}));
+    }
+}
+
+TEST_F(GameSaveTest, WithNothingReadableStartUpFailsAndWritesNothing)
+{
+    for (const std::string& bad : UnreadableFiles()) {
+        SCOPED_TRACE(bad.substr(0, 80));
+        RestartWith({{"Save_0.dat", bad}, {"Save_1.dat", "{"}});
+        const auto before = Folder();
+        EXPECT_THAT(TryStartRules(), Optional(AllOf(HasSubstr("Save_0.dat"), HasSubstr("Save_1.dat"))));
+        Pause();
+        Restart();
+        EXPECT_EQ(Folder(), before);
+    }
+}
+
+TEST_F(GameSaveTest, AStartUpThatStopsAfterReadingWritesNothing)
+{
+    RestartWith({{"Save_0.dat", R"({"ResourcesData":{"Keys":["Retired"],"Amounts":[1]}})"}});
+    const auto before = Folder();
+    EXPECT_THAT(TryStartRules(), Optional(HasSubstr("Retired")));
+    TakeErrors();
+    Restart();
+    EXPECT_EQ(Folder(), before);
+}
+
+TEST_F(GameSaveTest, HugeNumbersSaturate)
+{
+    RestartWith({{"Save_0.dat", R"({"UtcTick":1e300,"PlayerSave":{"Level":99999999999,"Xp":1e30},
+        "ResourcesData":{"Keys":["Xp"],"Amounts":[18446744073709551616]},"MarketSave":{"Items":[1,2,3,4,5,6,7,8]},
+        "BucketSave":{"Refresh":{"Start":-1e308,"End":1e308}}})"}});
+    StartRules();
+    Run(2);
+    RestartRules();
+    EXPECT_EQ(Held("Xp"), std::numeric_limits<int>::max());
+    EXPECT_EQ(App::Player()->GetCurrentRelativeXp(), 1);
+}
+
+TEST_F(GameSaveTest, AFullDiskLeavesThePreviousStateCurrent)
+{
+    StartRules();
+    Pause();
+    Pause();
+    const auto before = Folder();
+    Give("Coin", 1);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Pause();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_EQ(Folder(), before);
+    RestartRules();
+    EXPECT_EQ(Held("Coin"), 11);
+}
+
+TEST_F(GameSaveTest, AKillDuringASaveLeavesTheOldStateOrTheNew)
+{
+    int coins = 10;
+    for (int round = 0; round < 40; ++round) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            SaveUntilKilled(ends[1]);
+        close(ends[1]);
+
+        char saved = 0;
+        ASSERT_EQ(read(ends[0], &saved, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * round * 7));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (++coins; read(ends[0], &saved, 1) == 1;)
+            ++coins;
+        close(ends[0]);
+
+        StartRules();
+        ASSERT_THAT(Held("Coin"), AnyOf(coins, coins + 1)) << "round " << round;
+        EXPECT_THAT(TakeWarnings(), IsEmpty());
+        coins = Held("Coin");
+        Restart();
+    }
+}
+
+} // namespace grellan
