@@ -1,6 +1,7 @@
 #include "app/GameClasses.h"
 
 #include "framework/FrameworkClasses.h"
+#include "game/RuleClasses.h"
 
 namespace grellan {
 
@@ -10,6 +11,7 @@ void RegisterGameClasses()
     RegisterFrameworkClasses();
 
     // Rules
+    RegisterRuleClasses();
 
     // World
 

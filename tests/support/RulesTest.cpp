@@ -1,7 +1,7 @@
 #include "support/RulesTest.h"
 
 #include "app/GameClasses.h"
-#include "framework/AppController.h"
+#include "framework/startup/AppController.h"
 #include "host/core/Clock.h"
 #include "host/data/Json.h"
 #include "host/data/Yaml.h"
@@ -64,15 +64,17 @@ void RulesTest::RestartRules(double secondsLater)
 std::optional<std::string> RulesTest::TryStartRules(const std::string& more)
 {
     _more = more;
-    _failure.reset();
     const auto controller = Build(Rules + more + "\n/AllLoaded: {AllLoadedExtension: {}}")->GetComponent<AppController>();
-    controller->OnFailed.Add(this, [this](const std::string& reason) { _failure = reason; });
-    for (int frame = 0; frame < MostStartUpFrames && !_failure; ++frame) {
+    for (int frame = 0; frame < MostStartUpFrames; ++frame) {
         Frames();
-        if (App::IsLoadingCompleted())
+        if (controller->IsInitialized())
             return std::nullopt;
+        if (controller->Failure()) {
+            TakeErrors();
+            return controller->Failure();
+        }
     }
-    return _failure ? _failure : fmt::format("it stalled after {}", testing::PrintToString(TakeErrors()));
+    return "it stalled";
 }
 
 } // namespace grellan

@@ -36,12 +36,11 @@ protected:
     std::optional<std::string> TryStartRules(const std::string& more = {});
 
     static SaveData& Saved() { return App::CurrentSaveData(); }
-    static int Held(std::string_view resource) { return App::Resources()->GetResourceAmount(resource); }
-    static void Give(const std::string& resource, int amount) { App::Resources()->AddResource(resource, amount, true); }
+    static int Held(std::string_view resource) { return App::Resources().GetResourceAmount(resource); }
+    static void Give(const std::string& resource, int amount) { App::Resources().AddResource(resource, amount, true); }
 
 private:
     std::string _more;
-    std::optional<std::string> _failure;
 };
 
 } // namespace grellan

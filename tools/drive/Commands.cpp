@@ -75,6 +75,7 @@ const Command Commands[] = {
     {"twist", 1, 1, [](Call& c) { c.finger.Pinch(1, static_cast<float>(c.Number())); }},
 
     // Reports
+    {"state", 0, 0, [](Call& c) { c.report = Reports::State(); }},
     {"stats", 0, 0, [](Call& c) { c.report = Reports::Stats(c.driver); }},
     {"tree", 1, 1, [](Call& c) { c.report = Reports::Tree(*Targets::Find(c.words[0])); }},
     {"shot", 1, Any, [](Call& c) { c.driver.Draw().SavePng(c.text); }},

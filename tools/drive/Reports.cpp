@@ -1,10 +1,16 @@
 #include "drive/Reports.h"
 
+#include "game/save/VostrelGameSave.h"
 #include "host/core/Logger.h"
 #include "host/render/Renderer.h"
 #include "host/scene/Scene.h"
 
 namespace grellan::Reports {
+
+Value State()
+{
+    return Value::Map({{"save", App::GameSave().Snapshot()}});
+}
 
 Value Stats(Driver& driver)
 {

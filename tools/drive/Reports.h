@@ -6,6 +6,7 @@
 // What the driver can tell about the running game.
 namespace grellan::Reports {
 
+Value State();
 Value Stats(Driver& driver);
 Value Tree(SceneObject& top);
 

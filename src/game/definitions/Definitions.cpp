@@ -2,8 +2,9 @@
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"
-#include "framework/ListExtensions.h"
-#include "framework/WeightedRandom.h"
+#include "framework/prices/EventResourceClaimed.h"
+#include "framework/random/ListExtensions.h"
+#include "framework/random/WeightedRandom.h"
 #include "game/economy/PlayerController.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
@@ -52,7 +53,7 @@ std::vector<const Row*> SavedCustomCandies(Definitions& definitions, const Row& 
 
 } // namespace
 
-void Definitions::Initialize(OnComplete onComplete, OnFailed)
+void Definitions::Initialize(CompletionCallback onComplete, FailureCallback)
 {
     _data.ReadPackaged();
     _data.Parse();
@@ -173,7 +174,7 @@ const HeartRewardDefinition& Definitions::GetRandomHeartReward() const
 
 const VendorQuestDefinition& Definitions::GetVendorQuest(std::string_view type) const
 {
-    const int level = App::Player()->GetCurrentLevel();
+    const int level = App::Player().GetCurrentLevel();
     const auto quests = RowsWhere(_data.VendorQuests, [&](const auto& row) { return row.Condition == type && row.LevelStart <= level && level <= row.LevelEnd; });
     if (quests.empty())
         Logger::Error(fmt::format("Olvek to si ako spravil tie definicie! pre level {} nemam ziadne vendor questy!", level));
@@ -212,6 +213,17 @@ std::vector<const ResourceDefinition*> Definitions::GetAllCustomCandyResourceDef
 std::vector<const ProductDefinition*> Definitions::GetAllCustomCandyProductDefinitions()
 {
     return SavedCustomCandies(*this, &Definitions::GetProductDefinition);
+}
+
+Definitions& App::Definitions()
+{
+    return Get<grellan::Definitions>();
+}
+
+bool EventResourceClaimed::HasStorageResource() const
+{
+    const auto takesRoom = [](const Price& price) { return App::Definitions().GetResourceDefinition(price.Resource).Storage; };
+    return std::ranges::any_of(PriceList, takesRoom);
 }
 
 } // namespace grellan

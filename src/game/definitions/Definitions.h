@@ -1,10 +1,8 @@
 #pragma once
 
-#include "framework/AppExtension.h"
+#include "framework/startup/AppExtension.h"
 #include "game/definitions/Constants.h"
 #include "game/definitions/DefinitionsData.h"
-
-#include <list>
 
 namespace grellan {
 
@@ -13,7 +11,7 @@ class Definitions : public AppExtension {
     CLASS(Definitions, AppExtension);
 
 public:
-    void Initialize(OnComplete onComplete, OnFailed onFailed) override;
+    void Initialize(CompletionCallback onComplete, FailureCallback onFailed) override;
 
     DefinitionsData& GetDefinitions() { return _data; }
 

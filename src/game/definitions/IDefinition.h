@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Price.h"
+#include "framework/prices/PriceList.h"
 
 namespace grellan {
 

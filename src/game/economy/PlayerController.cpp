@@ -1,13 +1,14 @@
 #include "game/economy/PlayerController.h"
 
+#include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
-#include "game/save/VostrelGameSave.h"
+#include "game/save/SaveData.h"
 
 namespace grellan {
 
-void PlayerController::Initialize(OnComplete onComplete, OnFailed)
+void PlayerController::Initialize(CompletionCallback onComplete, FailureCallback)
 {
     _playerSave = &App::CurrentSaveData().PlayerSave;
     _currentMaxXp = GetMaxXp();
@@ -32,7 +33,7 @@ float PlayerController::GetCurrentRelativeXp() const
 
 int PlayerController::GetMaxXp() const
 {
-    return App::Definitions()->GetPlayerLevelDefinition(GetCurrentLevel()).Xp;
+    return App::Definitions().GetPlayerLevelDefinition(GetCurrentLevel()).Xp;
 }
 
 // A level-up must not be raised before all its listeners have started.
@@ -48,7 +49,7 @@ void PlayerController::Tick()
 
 void PlayerController::TransferXp()
 {
-    const int pending = App::Resources()->GetResourceAmount(Constants::Xp);
+    const int pending = App::Resources().GetResourceAmount(Constants::Xp);
     if (pending <= 0)
         return;
 
@@ -56,9 +57,9 @@ void PlayerController::TransferXp()
     const int room = std::max(0, _currentMaxXp - _playerSave->Xp);
     const int amount = std::min({pending, step, room});
     _playerSave->Xp += amount;
-    App::Resources()->RemoveResource(Constants::Xp, amount);
+    App::Resources().RemoveResource(Constants::Xp, amount);
 
-    const bool hasNextLevel = App::Definitions()->GetPlayerLevelDefinition(SaturatingAdd(_playerSave->Level, 1)).Level != 0;
+    const bool hasNextLevel = App::Definitions().GetPlayerLevelDefinition(SaturatingAdd(_playerSave->Level, 1)).Level != 0;
     if (_playerSave->Xp >= _currentMaxXp && hasNextLevel)
         LevelUp();
 }
@@ -86,6 +87,11 @@ void PlayerController::PlayerLevelUpClaimed()
 const PlayerSave& PlayerController::Saved() const
 {
     return _playerSave ? *_playerSave : App::CurrentSaveData().PlayerSave;
+}
+
+PlayerController& App::Player()
+{
+    return Get<PlayerController>();
 }
 
 } // namespace grellan

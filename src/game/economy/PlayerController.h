@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/AppExtension.h"
+#include "framework/startup/AppExtension.h"
 
 namespace grellan {
 
+class VostrelGameSave;
 struct PlayerSave;
 
 // Pours the collected "Xp" resource into the player's level, and waits at each level-up until its reward is claimed.
@@ -15,8 +16,8 @@ public:
     float XpUpdatePerSecond = 0.05f;
     FIELDS(XpUpdatePerSecond);
 
-    DEPENDS
-    void Initialize(OnComplete onComplete, OnFailed onFailed) override;
+    DEPENDS_ON(VostrelGameSave);
+    void Initialize(CompletionCallback onComplete, FailureCallback onFailed) override;
 
     int GetCurrentLevel() const;
     int GetCurrentXp() const;

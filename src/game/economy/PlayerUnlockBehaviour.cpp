@@ -14,7 +14,7 @@ constexpr int Never = -1;
 
 const std::vector<PlayerLevelDefinition>& Levels()
 {
-    return App::Definitions()->GetDefinitions().PlayerLevels;
+    return App::Definitions().GetDefinitions().PlayerLevels;
 }
 
 int FirstLevelWhere(const auto& matches)
@@ -37,7 +37,7 @@ void PlayerUnlockBehaviour::OnCreated()
     GameEvents::IsProductUnlocked.Provide(this, &PlayerUnlockBehaviour::IsProductUnlocked);
 }
 
-void PlayerUnlockBehaviour::Initialize(OnComplete onComplete, OnFailed)
+void PlayerUnlockBehaviour::Initialize(CompletionCallback onComplete, FailureCallback)
 {
     _isInitialized = true;
     Refresh();
@@ -58,7 +58,7 @@ void PlayerUnlockBehaviour::Refresh()
 
 void PlayerUnlockBehaviour::AddUnlocksForLevel(int level)
 {
-    const auto& row = App::Definitions()->GetPlayerLevelDefinition(level);
+    const auto& row = App::Definitions().GetPlayerLevelDefinition(level);
     Append(_unlockedBuildings, row.UnlockedBuildings);
     Append(_unlockedProducts, row.UnlockedProducts);
     Append(_unlockedFeatures, row.UnlockedFeatures);
@@ -86,7 +86,7 @@ bool PlayerUnlockBehaviour::IsCustomCanduUnlocked() const
 
 int PlayerUnlockBehaviour::GetProductUnlockLevel(const std::string& productId) const
 {
-    const auto* product = FindBy(App::Definitions()->GetDefinitions().Products, &ProductDefinition::ProductId, productId);
+    const auto* product = FindBy(App::Definitions().GetDefinitions().Products, &ProductDefinition::ProductId, productId);
     return product ? product->LevelFrom : Never;
 }
 
@@ -102,7 +102,7 @@ int PlayerUnlockBehaviour::GetBuildingUnlockLevel(const std::string& buildingId)
 
 int PlayerUnlockBehaviour::GetNextFieldUnlockLevel() const
 {
-    const int fields = App::Definitions()->GetPlayerLevelDefinition(App::CurrentSaveData().PlayerSave.Level).MaxFieldCount;
+    const int fields = App::Definitions().GetPlayerLevelDefinition(App::CurrentSaveData().PlayerSave.Level).MaxFieldCount;
     return FirstLevelWhere([&](const auto& row) { return row.MaxFieldCount > fields; });
 }
 
@@ -110,7 +110,7 @@ std::vector<const ProductDefinition*> PlayerUnlockBehaviour::UnlockedProducts() 
 {
     std::vector<const ProductDefinition*> rows;
     for (const std::string& id : _unlockedProducts)
-        rows.push_back(&App::Definitions()->GetProductDefinition(id));
+        rows.push_back(&App::Definitions().GetProductDefinition(id));
     return rows;
 }
 
@@ -118,7 +118,7 @@ std::vector<const ResourceDefinition*> PlayerUnlockBehaviour::UnlockedResources(
 {
     std::vector<const ResourceDefinition*> rows;
     for (const std::string& id : _unlockedProducts)
-        rows.push_back(&App::Definitions()->GetResourceDefinition(id));
+        rows.push_back(&App::Definitions().GetResourceDefinition(id));
     return rows;
 }
 
@@ -127,6 +127,11 @@ const std::string& PlayerUnlockBehaviour::GetLastUnlockedProduct() const
     if (_unlockedProducts.empty())
         throw Error("No level so far unlocks a product");
     return _unlockedProducts.back();
+}
+
+PlayerUnlockBehaviour& App::PlayerUnlockBehaviour()
+{
+    return Get<grellan::PlayerUnlockBehaviour>();
 }
 
 } // namespace grellan

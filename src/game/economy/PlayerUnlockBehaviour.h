@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/AppExtension.h"
+#include "framework/startup/AppExtension.h"
 
 namespace grellan {
 
@@ -12,7 +12,7 @@ class PlayerUnlockBehaviour : public AppExtension {
     CLASS(PlayerUnlockBehaviour, AppExtension);
 
 public:
-    void Initialize(OnComplete onComplete, OnFailed onFailed) override;
+    void Initialize(CompletionCallback onComplete, FailureCallback onFailed) override;
     void Refresh();
 
     // Everything is locked until start-up gets here. A feature that no level lists needs no unlocking.

@@ -1,10 +1,11 @@
 #include "game/economy/ResourcesManager.h"
 
-#include "framework/EventResourceClaimed.h"
+#include "framework/App.h"
+#include "framework/prices/EventResourceClaimed.h"
 #include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/Storage.h"
-#include "game/save/VostrelGameSave.h"
+#include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 
 namespace grellan {
@@ -24,13 +25,13 @@ void ReportGemsOnce(EventResourceClaimed& claim, int sign)
 
 } // namespace
 
-void ResourcesManager::Initialize(OnComplete onComplete, OnFailed)
+void ResourcesManager::Initialize(CompletionCallback onComplete, FailureCallback)
 {
     _held = &App::CurrentSaveData().ResourcesData;
     // An id without a row would break every later count of the storage, so it stops start-up instead.
     for (const std::string& id : _held->Keys) {
         if (!id.starts_with(Constants::CustomCandyPrefix))
-            App::Definitions()->GetResourceDefinition(id);
+            App::Definitions().GetResourceDefinition(id);
     }
     onComplete();
 }
@@ -131,7 +132,7 @@ void ResourcesManager::PriceListRemove(const PriceList& priceList, const std::st
 
 void ResourcesManager::Credit(const std::string& resource, int amount, bool overrideStorageLimit)
 {
-    if (amount > 0 && !overrideStorageLimit && App::Definitions()->GetResourceDefinition(resource).Storage)
+    if (amount > 0 && !overrideStorageLimit && App::Definitions().GetResourceDefinition(resource).Storage)
         amount = std::min(amount, Storage::FreeSpace());
     if (amount > 0)
         Change(resource, amount);
@@ -141,6 +142,11 @@ void ResourcesManager::Change(const std::string& resource, int change)
 {
     GetResourcesData().ChangeAmount(resource, change);
     GameEvents::ResourceChanged(resource);
+}
+
+ResourcesManager& App::Resources()
+{
+    return Get<ResourcesManager>();
 }
 
 } // namespace grellan

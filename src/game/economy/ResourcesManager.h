@@ -1,10 +1,11 @@
 #pragma once
 
-#include "framework/AppExtension.h"
-#include "framework/Price.h"
+#include "framework/startup/AppExtension.h"
+#include "framework/prices/PriceList.h"
 
 namespace grellan {
 
+class VostrelGameSave;
 struct EventResourceClaimed;
 struct ResourcesData;
 
@@ -13,8 +14,8 @@ class ResourcesManager : public AppExtension {
     CLASS(ResourcesManager, AppExtension);
 
 public:
-    DEPENDS
-    void Initialize(OnComplete onComplete, OnFailed onFailed) override;
+    DEPENDS_ON(VostrelGameSave);
+    void Initialize(CompletionCallback onComplete, FailureCallback onFailed) override;
 
     // What is held. An id that was never held is not had, not even 0 times.
     int GetResourceAmount(std::string_view resource) const;

@@ -23,10 +23,10 @@ int CurrentLevel()
 
 int LimitForLevel(int storageLevel)
 {
-    if (const auto* row = App::Definitions()->GetBuildingUpgradeDefinition(Constants::Storage, storageLevel))
+    if (const auto* row = App::Definitions().GetBuildingUpgradeDefinition(Constants::Storage, storageLevel))
         return row->AttributeValue;
     Logger::Warning(fmt::format("Missing storage definition for storage level {}, trying level 0", storageLevel));
-    if (const auto* row = App::Definitions()->GetBuildingUpgradeDefinition(Constants::Storage, 0))
+    if (const auto* row = App::Definitions().GetBuildingUpgradeDefinition(Constants::Storage, 0))
         return row->AttributeValue;
     Logger::Warning("Missing storage definition for storage level 0, limit set to default 50");
     return DefaultLimit;
@@ -42,7 +42,7 @@ int UsedSpace()
     const ResourcesData& held = App::CurrentSaveData().ResourcesData;
     int used = 0;
     for (int i = 0; i < Count(held.Keys); ++i) {
-        if (App::Definitions()->GetResourceDefinition(held.Keys[i]).Storage)
+        if (App::Definitions().GetResourceDefinition(held.Keys[i]).Storage)
             used = SaturatingAdd(used, held.Amounts[i]);
     }
     return used;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/App.h"
-#include "framework/AppExtension.h"
+#include "framework/startup/AppExtension.h"
 #include "game/save/AbstractSaveDataFile.h"
 #include "game/save/SaveFiles.h"
 #include "host/core/Clock.h"
@@ -18,14 +18,9 @@ public:
     std::shared_ptr<const AbstractSaveDataFile<T>> NewPlayerSaveData;
     FIELDS(NewPlayerSaveData);
 
-    void Initialize(OnComplete onComplete, OnFailed onFailed) override
+    void Initialize(CompletionCallback onComplete, FailureCallback) override
     {
-        try {
-            Load();
-        } catch (const Error& error) {
-            onFailed(error.what());
-            return;
-        }
+        Load();
         _loaded = true;
         onComplete();
     }

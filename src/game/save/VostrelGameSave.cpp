@@ -30,7 +30,7 @@ void VostrelGameSave::OnNewPlayer()
 
 void VostrelGameSave::AddNewPlayerResources()
 {
-    const auto& starts = App::Definitions()->GetDefinitions().Starts;
+    const auto& starts = App::Definitions().GetDefinitions().Starts;
     if (starts.empty())
         throw Error("The table Start has no row for the new player");
     ResourcesData& held = CurrentSaveData().ResourcesData;
@@ -62,6 +62,16 @@ void VostrelGameSave::LoadCamera()
     camera->SetLocalPosition(pose.CameraPosition);
     camera->Parent()->SetPosition(pose.RigPosition);
     camera->Parent()->SetRotation(FromEuler(pose.RigRotation));
+}
+
+VostrelGameSave& App::GameSave()
+{
+    return Get<VostrelGameSave>();
+}
+
+SaveData& App::CurrentSaveData()
+{
+    return GameSave().CurrentSaveData();
 }
 
 } // namespace grellan

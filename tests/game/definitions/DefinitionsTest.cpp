@@ -10,7 +10,7 @@ using namespace testing;
 
 class DefinitionsTest : public RulesTest {
 protected:
-    static DefinitionsData& Data() { return App::Definitions()->GetDefinitions(); }
+    static DefinitionsData& Data() { return App::Definitions().GetDefinitions(); }
 
     static std::string Listed(const auto& prices)
     {
@@ -55,7 +55,6 @@ TEST_F(DefinitionsTest, BrokenReferencesStopStartUp)
     for (const auto& [sheet, rows, message] : cases) {
         SetTable(sheet, rows);
         EXPECT_THAT(TryStartRules(), Optional(HasSubstr(message)));
-        TakeErrors();
         Restart();
     }
 }
@@ -72,7 +71,7 @@ TEST_F(DefinitionsTest, DerivesListsFromColumns)
     EXPECT_EQ(Listed(Data().Products[0].OutputPriceList), "Jam:2 ");
     EXPECT_THAT(Data().Jobs[0].Resources, ElementsAre("a", " b"));
     EXPECT_EQ(Listed(Data().Jobs[0].ExtraRewards), "Gem:0 ");
-    EXPECT_NEAR(App::Definitions()->CoinDefinition().BgColorParsed.g, 0x88 / 255.0, 1e-5);
+    EXPECT_NEAR(App::Definitions().CoinDefinition().BgColorParsed.g, 0x88 / 255.0, 1e-5);
     EXPECT_THAT(TakeWarnings(), ElementsAre(EndsWith("BgColor: pink")));
 }
 
@@ -94,11 +93,11 @@ TEST_F(DefinitionsTest, PricesSpeedUpsAndMissingGoodsInGems)
         {Id: Speedup, Param: " +300 ", GemCost: 3}, {Id: Speedup, Param: "3600", GemCost: 10}])");
     StartRules();
     for (const auto& [seconds, gems] : {std::pair{0, 1}, {60, 1}, {61, 3}, {3600, 10}, {3601, 0}})
-        EXPECT_EQ(App::Definitions()->GetSpeedupGemCost(seconds), gems) << seconds << " s";
+        EXPECT_EQ(App::Definitions().GetSpeedupGemCost(seconds), gems) << seconds << " s";
 
     PriceList missing(Price("Milk", 3));
     missing.Add({"Gem", 2});
-    EXPECT_EQ(App::Definitions()->GetMissingResourceGemCost(missing), 6);
+    EXPECT_EQ(App::Definitions().GetMissingResourceGemCost(missing), 6);
 }
 
 TEST_F(DefinitionsTest, LookUpsMissByErrorOrByNothing)
@@ -106,7 +105,7 @@ TEST_F(DefinitionsTest, LookUpsMissByErrorOrByNothing)
     SetTable("CharacterMilestones", R"([{CharacterId: A, Milestone: 3, MilestoneValue: 9}, {CharacterId: B},
         {CharacterId: A, Milestone: 1, MilestoneValue: 2}, {CharacterId: A, Milestone: 2, MilestoneValue: 5}])");
     StartRules();
-    Definitions& definitions = *App::Definitions();
+    Definitions& definitions = App::Definitions();
 
     const auto milestone = [](int number) { return Field(&CharacterMilestonesDefinition::Milestone, number); };
     EXPECT_THAT(definitions.GetAllCharacterMilestoneDefinitions("A"), ElementsAre(milestone(1), milestone(2), milestone(3)));
@@ -124,10 +123,10 @@ TEST_F(DefinitionsTest, VendorQuestsAreDrawnByKindAndLevel)
     StartRules();
     std::set<std::string> drawn;
     for (int i = 0; i < 50; ++i)
-        drawn.insert(App::Definitions()->GetVendorQuest("Product").Id);
+        drawn.insert(App::Definitions().GetVendorQuest("Product").Id);
     EXPECT_THAT(drawn, ElementsAre("a", "b"));
 
-    EXPECT_ANY_THROW(App::Definitions()->GetVendorQuest("CustomCandy"));
+    EXPECT_ANY_THROW(App::Definitions().GetVendorQuest("CustomCandy"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pre level 1 ")));
 }
 

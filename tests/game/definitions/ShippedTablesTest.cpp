@@ -65,8 +65,8 @@ protected:
         EXPECT_TRUE(AssetStore::Exists(path + extension)) << path << extension << " is missing";
     }
 
-    Definitions& definitions = (StartRules(), *App::Definitions());
-    PlayerUnlockBehaviour& unlocks = *App::PlayerUnlockBehaviour();
+    Definitions& definitions = (StartRules(), App::Definitions());
+    PlayerUnlockBehaviour& unlocks = App::PlayerUnlockBehaviour();
     DefinitionsData& data = definitions.GetDefinitions();
     const int topLevel = Count(data.PlayerLevels);
 };

@@ -21,8 +21,8 @@ protected:
         GameEvents::PlayerLevelUp.Add(this, [this] { ++levelUps; });
     }
 
-    static PlayerController& Player() { return *App::Player(); }
-    static PlayerUnlockBehaviour& Unlocks() { return *App::PlayerUnlockBehaviour(); }
+    static PlayerController& Player() { return App::Player(); }
+    static PlayerUnlockBehaviour& Unlocks() { return App::PlayerUnlockBehaviour(); }
 
     int levelUps = 0;
 };

@@ -1,4 +1,4 @@
-#include "framework/EventResourceClaimed.h"
+#include "framework/prices/EventResourceClaimed.h"
 #include "support/RulesTest.h"
 
 namespace grellan {
@@ -21,7 +21,7 @@ protected:
         });
     }
 
-    static ResourcesManager& Resources() { return *App::Resources(); }
+    static ResourcesManager& Resources() { return App::Resources(); }
 
     std::vector<std::string> changed, reports;
 };

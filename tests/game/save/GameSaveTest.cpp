@@ -106,7 +106,7 @@ TEST_F(GameSaveTest, ResetGivesANewPlayerWithTheStartingStock)
     StartRules();
     Give("Coin", 500);
     Pause();
-    App::GameSave()->ResetProgress();
+    App::GameSave().ResetProgress();
     Give("Gem", 5); // an icon that lands before the quit
     RestartRules();
     EXPECT_EQ(Held("Coin"), 10);
@@ -155,7 +155,6 @@ TEST_F(GameSaveTest, AStartUpThatStopsAfterReadingWritesNothing)
     RestartWith({{"Save_0.dat", R"({"ResourcesData":{"Keys":["Retired"],"Amounts":[1]}})"}});
     const auto before = Folder();
     EXPECT_THAT(TryStartRules(), Optional(HasSubstr("Retired")));
-    TakeErrors();
     Restart();
     EXPECT_EQ(Folder(), before);
 }
@@ -169,7 +168,7 @@ TEST_F(GameSaveTest, HugeNumbersSaturate)
     Run(2);
     RestartRules();
     EXPECT_EQ(Held("Xp"), std::numeric_limits<int>::max());
-    EXPECT_EQ(App::Player()->GetCurrentRelativeXp(), 1);
+    EXPECT_EQ(App::Player().GetCurrentRelativeXp(), 1);
 }
 
 TEST_F(GameSaveTest, AFullDiskLeavesThePreviousStateCurrent)

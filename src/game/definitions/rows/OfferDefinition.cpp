@@ -1,13 +1,13 @@
 #include "game/definitions/rows/OfferDefinition.h"
 
 #include "framework/App.h"
-#include "framework/Assets.h"
+#include "framework/scene/Assets.h"
 
 namespace grellan {
 
-std::shared_ptr<const Sprite> OfferDefinition::IconParsed() const
+std::shared_ptr<Sprite> OfferDefinition::IconParsed() const
 {
-    return App::Assets()->GetSprite(Icon);
+    return App::Assets().GetSpriteAsset(Icon);
 }
 
 void OfferDefinition::Parse(const DefinitionsData&)

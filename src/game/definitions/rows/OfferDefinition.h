@@ -35,7 +35,7 @@ struct OfferDefinition : IDefinition {
 
     int ConditionValueInt = 0;
 
-    std::shared_ptr<const Sprite> IconParsed() const;
+    std::shared_ptr<Sprite> IconParsed() const;
 
     void Parse(const DefinitionsData& data) override;
 };

@@ -22,7 +22,7 @@ int CustomCandyValue(std::string_view customCode, int ProductDefinition::*value)
     }
     int sum = CustomCandyBonus;
     for (const std::string& ingredient : std::span(pieces).subspan(FirstIngredientPiece, IngredientCount))
-        sum = SaturatingAdd(sum, App::Definitions()->GetProductDefinition(ingredient).*value);
+        sum = SaturatingAdd(sum, App::Definitions().GetProductDefinition(ingredient).*value);
     return sum;
 }
 

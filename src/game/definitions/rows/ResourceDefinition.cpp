@@ -1,15 +1,15 @@
 #include "game/definitions/rows/ResourceDefinition.h"
 
 #include "framework/App.h"
-#include "framework/Assets.h"
+#include "framework/scene/Assets.h"
 #include "host/core/Logger.h"
 #include "host/data/Theme.h"
 
 namespace grellan {
 
-std::shared_ptr<const Sprite> ResourceDefinition::IconParsed() const
+std::shared_ptr<Sprite> ResourceDefinition::IconParsed() const
 {
-    return RenderedIcon ? RenderedIcon : App::Assets()->GetSprite(Icon);
+    return RenderedIcon ? RenderedIcon : App::Assets().GetSpriteAsset(Icon);
 }
 
 void ResourceDefinition::Parse(const DefinitionsData&)

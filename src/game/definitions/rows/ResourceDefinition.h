@@ -25,10 +25,10 @@ struct ResourceDefinition : IDefinition {
 
     Color BgColorParsed{0, 0, 0, 0};
     // The picture of a custom candy, which has no file.
-    std::shared_ptr<const Sprite> RenderedIcon;
+    std::shared_ptr<Sprite> RenderedIcon;
 
     // Loaded when first asked for, since a run shows only some of the icons.
-    std::shared_ptr<const Sprite> IconParsed() const;
+    std::shared_ptr<Sprite> IconParsed() const;
 
     void Parse(const DefinitionsData& data) override;
 };

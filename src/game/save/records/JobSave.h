@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Price.h"
+#include "framework/prices/Price.h"
 
 namespace grellan {
 

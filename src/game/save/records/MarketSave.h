@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TimeTask.h"
+#include "framework/time/TimeTask.h"
 
 namespace grellan {
 

@@ -1,0 +1,62 @@
+#include "drive/Driver.h"
+#include "game/definitions/DefinitionsData.h"
+#include "game/save/SaveData.h"
+#include "host/data/Json.h"
+
+#include <benchmark/benchmark.h>
+
+namespace grellan {
+
+namespace {
+
+constexpr int TownSize = 200;
+
+// Reads all 23 files and parses them. The budget is 20 ms.
+void LoadAllTables(benchmark::State& state)
+{
+    Driver driver;
+    driver.Start();
+    for (auto _ : state) {
+        DefinitionsData data;
+        data.ReadPackaged();
+        data.Parse();
+    }
+}
+BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
+
+std::shared_ptr<BuildingData> BusyFactory(int number)
+{
+    const auto product = [] { return std::make_shared<ProductSave>(ProductSave{"StrawberryJam"}); };
+    const auto slot = std::make_shared<Production>();
+    slot->Empty = false;
+    slot->Product = *product();
+    slot->Task = std::make_shared<TimeTask>();
+    slot->Task->Start = 46027.123456789 + number;
+    slot->Task->End = slot->Task->Start + 0.01;
+
+    const auto building = std::make_shared<BuildingData>();
+    building->BuildingSave = {
+        .DefId = "Factory_Jam",
+        .Position = {number % 15 * 2 + 0.5f, 0, number / 15 * 2 + 0.5f},
+        .Rotation = FromEuler({0, 90, 0}),
+        .Queue = {product(), product()},
+        .Production = {slot},
+        .Shelf = {product(), product()},
+    };
+    return building;
+}
+
+// A town of 200 busy buildings. The budget is 5 ms.
+void SaveToJson(benchmark::State& state)
+{
+    SaveData save;
+    for (int number = 0; number < TownSize; ++number)
+        save.Buildings.push_back(BusyFactory(number));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ToJson(save));
+}
+BENCHMARK(SaveToJson)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace grellan
