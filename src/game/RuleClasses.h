@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace grellan {
 
 // Makes the components of src/game known to scene files.

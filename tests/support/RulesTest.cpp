@@ -64,7 +64,8 @@ void RulesTest::RestartRules(double secondsLater)
 std::optional<std::string> RulesTest::TryStartRules(const std::string& more)
 {
     _more = more;
-    const auto controller = Build(Rules + more + "\n/AllLoaded: {AllLoadedExtension: {}}")->GetComponent<AppController>();
+    const auto controller =
+        Build(Rules + more + "\n/AllLoaded: {AllLoadedExtension: {}}")->GetComponent<AppController>();
     for (int frame = 0; frame < MostStartUpFrames; ++frame) {
         Frames();
         if (controller->IsInitialized())

@@ -26,7 +26,8 @@ Value ParseRecords(std::string_view json)
 
 } // namespace
 
-void DefinitionFactory::CreateDefinitionFromJson(DefinitionsData& definitionsData, std::string_view sheet, std::string_view json)
+void DefinitionFactory::CreateDefinitionFromJson(DefinitionsData& definitionsData, std::string_view sheet,
+                                                 std::string_view json)
 try {
     const Value records = ParseRecords(json);
     bool supported = false;

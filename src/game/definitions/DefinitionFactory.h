@@ -10,7 +10,8 @@ class DefinitionsData;
 class DefinitionFactory {
 public:
     // Appends to the table named `sheet`. A malformed text throws an error that names the table, and appends nothing.
-    static void CreateDefinitionFromJson(DefinitionsData& definitionsData, std::string_view sheet, std::string_view json);
+    static void CreateDefinitionFromJson(DefinitionsData& definitionsData, std::string_view sheet,
+                                         std::string_view json);
 };
 
 } // namespace grellan

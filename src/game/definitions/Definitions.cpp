@@ -15,7 +15,8 @@ namespace grellan {
 namespace {
 
 template <class Row>
-const Row& RowByKey(const std::vector<Row>& table, std::string Row::*column, std::string_view key, std::string_view query)
+const Row& RowByKey(const std::vector<Row>& table, std::string Row::*column, std::string_view key,
+                    std::string_view query)
 {
     if (const Row* row = FindBy(table, column, key))
         return *row;
@@ -41,7 +42,8 @@ std::vector<const Row*> RowsWhere(const std::vector<Row>& table, const auto& mat
 }
 
 template <class Row>
-std::vector<const Row*> SavedCustomCandies(Definitions& definitions, const Row& (Definitions::*lookUp)(std::string_view))
+std::vector<const Row*> SavedCustomCandies(Definitions& definitions,
+                                           const Row& (Definitions::*lookUp)(std::string_view))
 {
     std::vector<const Row*> rows;
     for (const auto& building : App::CurrentSaveData().Buildings) {
@@ -123,17 +125,24 @@ const HeartRewardDefinition& Definitions::GetHeartReward(std::string_view id) co
 
 const BuildingUpgradeDefinition* Definitions::GetBuildingUpgradeDefinition(std::string_view buildingId, int level) const
 {
-    return FirstRow(_data.BuildingUpgrades, [&](const auto& row) { return row.BuildingId == buildingId && row.Level == level; });
+    return FirstRow(_data.BuildingUpgrades,
+                    [&](const auto& row) { return row.BuildingId == buildingId && row.Level == level; });
 }
 
-const CharacterMilestonesDefinition* Definitions::GetCharacterMilestoneDefinition(std::string_view characterId, int milestoneValue) const
+const CharacterMilestonesDefinition* Definitions::GetCharacterMilestoneDefinition(std::string_view characterId,
+                                                                                  int milestoneValue) const
 {
-    return FirstRow(_data.CharacterMilestones, [&](const auto& row) { return row.CharacterId == characterId && row.MilestoneValue == milestoneValue; });
+    return FirstRow(_data.CharacterMilestones, [&](const auto& row) {
+        return row.CharacterId == characterId && row.MilestoneValue == milestoneValue;
+    });
 }
 
-const CityPartMilestonesDefinition* Definitions::GetCityPartMilestoneDefinition(std::string_view cityPartId, int milestoneValue) const
+const CityPartMilestonesDefinition* Definitions::GetCityPartMilestoneDefinition(std::string_view cityPartId,
+                                                                                int milestoneValue) const
 {
-    return FirstRow(_data.CityPartMilestones, [&](const auto& row) { return row.CityPartId == cityPartId && row.MilestoneHappiness == milestoneValue; });
+    return FirstRow(_data.CityPartMilestones, [&](const auto& row) {
+        return row.CityPartId == cityPartId && row.MilestoneHappiness == milestoneValue;
+    });
 }
 
 const ProductDefinition* Definitions::GetAutomaticOutputForBuilding(const BuildingDefinition& building) const
@@ -155,14 +164,16 @@ std::vector<const ProductDefinition*> Definitions::GetOutputForBuilding(const Bu
     return RowsWhere(_data.Products, [&](const auto& row) { return row.BuildingId == building.Id; });
 }
 
-std::vector<const CharacterMilestonesDefinition*> Definitions::GetAllCharacterMilestoneDefinitions(std::string_view characterId) const
+std::vector<const CharacterMilestonesDefinition*>
+Definitions::GetAllCharacterMilestoneDefinitions(std::string_view characterId) const
 {
     auto rows = RowsWhere(_data.CharacterMilestones, [&](const auto& row) { return row.CharacterId == characterId; });
     std::ranges::stable_sort(rows, {}, &CharacterMilestonesDefinition::MilestoneValue);
     return rows;
 }
 
-std::vector<const CityPartMilestonesDefinition*> Definitions::GetCityPartMilestoneDefinitions(std::string_view cityPartId) const
+std::vector<const CityPartMilestonesDefinition*>
+Definitions::GetCityPartMilestoneDefinitions(std::string_view cityPartId) const
 {
     return RowsWhere(_data.CityPartMilestones, [&](const auto& row) { return row.CityPartId == cityPartId; });
 }
@@ -175,20 +186,31 @@ const HeartRewardDefinition& Definitions::GetRandomHeartReward() const
 const VendorQuestDefinition& Definitions::GetVendorQuest(std::string_view type) const
 {
     const int level = App::Player().GetCurrentLevel();
-    const auto quests = RowsWhere(_data.VendorQuests, [&](const auto& row) { return row.Condition == type && row.LevelStart <= level && level <= row.LevelEnd; });
+    const auto quests = RowsWhere(_data.VendorQuests, [&](const auto& row) {
+        return row.Condition == type && row.LevelStart <= level && level <= row.LevelEnd;
+    });
     if (quests.empty())
-        Logger::Error(fmt::format("Olvek to si ako spravil tie definicie! pre level {} nemam ziadne vendor questy!", level));
+        Logger::Error(
+            fmt::format("Olvek to si ako spravil tie definicie! pre level {} nemam ziadne vendor questy!", level));
     return *ListExtensions::Random(quests);
 }
 
 const VendorFinalRewardDefinition& Definitions::GetVendorFinalReward() const
 {
-    return WeightedRandom::Get(_data.VendorFinalRewards, &VendorFinalRewardDefinition::Weight);
+    std::vector<const VendorFinalRewardDefinition*> rows;
+    std::vector<int> weights;
+    for (const VendorFinalRewardDefinition& row : _data.VendorFinalRewards) {
+        rows.push_back(&row);
+        weights.push_back(row.Weight);
+    }
+    return *WeightedRandom::Get(rows, weights);
 }
 
 int Definitions::GetSpeedupGemCost(int secondsRemaining) const
 {
-    const auto* step = FirstRow(_data.GemCost, [&](const auto& row) { return row.Id == GemCostDefinition::SPEEDUP_COST && row.ParamInt >= secondsRemaining; });
+    const auto* step = FirstRow(_data.GemCost, [&](const auto& row) {
+        return row.Id == GemCostDefinition::SPEEDUP_COST && row.ParamInt >= secondsRemaining;
+    });
     return step ? step->GemCost : 0;
 }
 
@@ -222,7 +244,9 @@ Definitions& App::Definitions()
 
 bool EventResourceClaimed::HasStorageResource() const
 {
-    const auto takesRoom = [](const Price& price) { return App::Definitions().GetResourceDefinition(price.Resource).Storage; };
+    const auto takesRoom = [](const Price& price) {
+        return App::Definitions().GetResourceDefinition(price.Resource).Storage;
+    };
     return std::ranges::any_of(PriceList, takesRoom);
 }
 

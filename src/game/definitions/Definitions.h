@@ -34,14 +34,17 @@ public:
 
     // Rows that may not exist: null, or for a level an empty row.
     const BuildingUpgradeDefinition* GetBuildingUpgradeDefinition(std::string_view buildingId, int level) const;
-    const CharacterMilestonesDefinition* GetCharacterMilestoneDefinition(std::string_view characterId, int milestoneValue) const;
-    const CityPartMilestonesDefinition* GetCityPartMilestoneDefinition(std::string_view cityPartId, int milestoneValue) const;
+    const CharacterMilestonesDefinition* GetCharacterMilestoneDefinition(std::string_view characterId,
+                                                                         int milestoneValue) const;
+    const CityPartMilestonesDefinition* GetCityPartMilestoneDefinition(std::string_view cityPartId,
+                                                                       int milestoneValue) const;
     const ProductDefinition* GetAutomaticOutputForBuilding(const BuildingDefinition& building) const;
     const PlayerLevelDefinition& GetPlayerLevelDefinition(int playerLevel) const;
 
     // Lists in table order, except that a character's milestones come by the jobs they take.
     std::vector<const ProductDefinition*> GetOutputForBuilding(const BuildingDefinition& building) const;
-    std::vector<const CharacterMilestonesDefinition*> GetAllCharacterMilestoneDefinitions(std::string_view characterId) const;
+    std::vector<const CharacterMilestonesDefinition*>
+    GetAllCharacterMilestoneDefinitions(std::string_view characterId) const;
     std::vector<const CityPartMilestonesDefinition*> GetCityPartMilestoneDefinitions(std::string_view cityPartId) const;
     const std::vector<OfferDefinition>& GetAllOffers() const { return _data.Offers; }
 

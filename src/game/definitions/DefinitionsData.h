@@ -63,7 +63,10 @@ public:
     void ForEachTable(const auto& visit)
     {
         const auto each = [&]<class... Row>(std::vector<Row>&... tables) { (visit(Row::Sheet, tables), ...); };
-        each(Buildings, BuildingUpgrades, Resources, Skins, Offers, Products, Jobs, PlayerLevels, Starts, MarketResources, MinionChats, MinionUnlocks, Characters, CharacterMilestones, CityParts, CityPartMilestones, Blockers, Tutorials, GemCost, Variables, HeartRewards, VendorQuests, VendorFinalRewards);
+        each(Buildings, BuildingUpgrades, Resources, Skins, Offers, Products, Jobs, PlayerLevels, Starts,
+             MarketResources, MinionChats, MinionUnlocks, Characters, CharacterMilestones, CityParts,
+             CityPartMilestones, Blockers, Tutorials, GemCost, Variables, HeartRewards, VendorQuests,
+             VendorFinalRewards);
     }
 
     // Loading

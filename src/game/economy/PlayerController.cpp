@@ -59,7 +59,8 @@ void PlayerController::TransferXp()
     _playerSave->Xp += amount;
     App::Resources().RemoveResource(Constants::Xp, amount);
 
-    const bool hasNextLevel = App::Definitions().GetPlayerLevelDefinition(SaturatingAdd(_playerSave->Level, 1)).Level != 0;
+    const bool hasNextLevel =
+        App::Definitions().GetPlayerLevelDefinition(SaturatingAdd(_playerSave->Level, 1)).Level != 0;
     if (_playerSave->Xp >= _currentMaxXp && hasNextLevel)
         LevelUp();
 }

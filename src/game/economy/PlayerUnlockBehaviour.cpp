@@ -71,7 +71,8 @@ bool PlayerUnlockBehaviour::IsBuildingUnlocked(const std::string& buildingId) co
 
 bool PlayerUnlockBehaviour::IsProductUnlocked(const std::string& productId) const
 {
-    return _isInitialized && (productId.starts_with(Constants::CustomCandyPrefix) || Contains(_unlockedProducts, productId));
+    return _isInitialized &&
+           (productId.starts_with(Constants::CustomCandyPrefix) || Contains(_unlockedProducts, productId));
 }
 
 bool PlayerUnlockBehaviour::IsFeatureUnlocked(const std::string& featureId) const
@@ -86,7 +87,8 @@ bool PlayerUnlockBehaviour::IsCustomCanduUnlocked() const
 
 int PlayerUnlockBehaviour::GetProductUnlockLevel(const std::string& productId) const
 {
-    const auto* product = FindBy(App::Definitions().GetDefinitions().Products, &ProductDefinition::ProductId, productId);
+    const auto* product =
+        FindBy(App::Definitions().GetDefinitions().Products, &ProductDefinition::ProductId, productId);
     return product ? product->LevelFrom : Never;
 }
 
@@ -102,7 +104,8 @@ int PlayerUnlockBehaviour::GetBuildingUnlockLevel(const std::string& buildingId)
 
 int PlayerUnlockBehaviour::GetNextFieldUnlockLevel() const
 {
-    const int fields = App::Definitions().GetPlayerLevelDefinition(App::CurrentSaveData().PlayerSave.Level).MaxFieldCount;
+    const int fields =
+        App::Definitions().GetPlayerLevelDefinition(App::CurrentSaveData().PlayerSave.Level).MaxFieldCount;
     return FirstLevelWhere([&](const auto& row) { return row.MaxFieldCount > fields; });
 }
 

@@ -1,8 +1,8 @@
 #include "game/economy/ResourcesManager.h"
 
 #include "framework/App.h"
-#include "framework/prices/EventResourceClaimed.h"
 #include "framework/GameEvents.h"
+#include "framework/prices/EventResourceClaimed.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/Storage.h"
 #include "game/save/SaveData.h"
@@ -76,21 +76,24 @@ int ResourcesManager::GetResourcesCount() const
     return Storage::UsedSpace();
 }
 
-void ResourcesManager::AddResource(const std::string& resource, int amount, bool overrideStorageLimit, const std::string& objDefId, int objInsId, const std::string& type)
+void ResourcesManager::AddResource(const std::string& resource, int amount, bool overrideStorageLimit,
+                                   const std::string& objDefId, int objInsId, const std::string& type)
 {
     Credit(resource, amount, overrideStorageLimit);
     if (resource == Constants::Gem)
         GameEvents::GemsChanged(amount, objDefId, objInsId, type);
 }
 
-void ResourcesManager::AddResource(const std::string& resource, int amount, bool overrideStorageLimit, EventResourceClaimed& claim)
+void ResourcesManager::AddResource(const std::string& resource, int amount, bool overrideStorageLimit,
+                                   EventResourceClaimed& claim)
 {
     Credit(resource, amount, overrideStorageLimit);
     if (resource == Constants::Gem)
         ReportGemsOnce(claim, 1);
 }
 
-void ResourcesManager::RemoveResource(const std::string& resource, int amount, const std::string& objDefId, int objInsId, const std::string& type)
+void ResourcesManager::RemoveResource(const std::string& resource, int amount, const std::string& objDefId,
+                                      int objInsId, const std::string& type)
 {
     if (amount == 0)
         return;
@@ -108,23 +111,27 @@ void ResourcesManager::RemoveResource(const std::string& resource, int amount, E
         ReportGemsOnce(claim, -1);
 }
 
-void ResourcesManager::PriceAdd(const Price& price, bool overrideStorageLimit, const std::string& objDefId, int objInsId, const std::string& type)
+void ResourcesManager::PriceAdd(const Price& price, bool overrideStorageLimit, const std::string& objDefId,
+                                int objInsId, const std::string& type)
 {
     AddResource(price.Resource, price.Amount, overrideStorageLimit, objDefId, objInsId, type);
 }
 
-void ResourcesManager::PriceRemove(const Price& price, const std::string& objDefId, int objInsId, const std::string& type)
+void ResourcesManager::PriceRemove(const Price& price, const std::string& objDefId, int objInsId,
+                                   const std::string& type)
 {
     RemoveResource(price.Resource, price.Amount, objDefId, objInsId, type);
 }
 
-void ResourcesManager::PriceListAdd(const PriceList& priceList, bool overrideStorageLimit, const std::string& objDefId, int objInsId, const std::string& type)
+void ResourcesManager::PriceListAdd(const PriceList& priceList, bool overrideStorageLimit, const std::string& objDefId,
+                                    int objInsId, const std::string& type)
 {
     for (const Price& price : priceList)
         PriceAdd(price, overrideStorageLimit, objDefId, objInsId, type);
 }
 
-void ResourcesManager::PriceListRemove(const PriceList& priceList, const std::string& objDefId, int objInsId, const std::string& type)
+void ResourcesManager::PriceListRemove(const PriceList& priceList, const std::string& objDefId, int objInsId,
+                                       const std::string& type)
 {
     for (const Price& price : priceList)
         PriceRemove(price, objDefId, objInsId, type);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/startup/AppExtension.h"
 #include "framework/prices/PriceList.h"
+#include "framework/startup/AppExtension.h"
 
 namespace grellan {
 
@@ -32,12 +32,18 @@ public:
 
     // Changes. Goods that do not fit are dropped, and removing does not check that the amount is held.
     // The object ids and the action name go to the gem analytics.
-    void AddResource(const std::string& resource, int amount, bool overrideStorageLimit, const std::string& objDefId = {}, int objInsId = 0, const std::string& type = {});
-    void RemoveResource(const std::string& resource, int amount, const std::string& objDefId = {}, int objInsId = 0, const std::string& type = {});
-    void PriceAdd(const Price& price, bool overrideStorageLimit, const std::string& objDefId = {}, int objInsId = 0, const std::string& type = {});
-    void PriceRemove(const Price& price, const std::string& objDefId = {}, int objInsId = 0, const std::string& type = {});
-    void PriceListAdd(const PriceList& priceList, bool overrideStorageLimit, const std::string& objDefId = {}, int objInsId = 0, const std::string& type = {});
-    void PriceListRemove(const PriceList& priceList, const std::string& objDefId = {}, int objInsId = 0, const std::string& type = {});
+    void AddResource(const std::string& resource, int amount, bool overrideStorageLimit,
+                     const std::string& objDefId = {}, int objInsId = 0, const std::string& type = {});
+    void RemoveResource(const std::string& resource, int amount, const std::string& objDefId = {}, int objInsId = 0,
+                        const std::string& type = {});
+    void PriceAdd(const Price& price, bool overrideStorageLimit, const std::string& objDefId = {}, int objInsId = 0,
+                  const std::string& type = {});
+    void PriceRemove(const Price& price, const std::string& objDefId = {}, int objInsId = 0,
+                     const std::string& type = {});
+    void PriceListAdd(const PriceList& priceList, bool overrideStorageLimit, const std::string& objDefId = {},
+                      int objInsId = 0, const std::string& type = {});
+    void PriceListRemove(const PriceList& priceList, const std::string& objDefId = {}, int objInsId = 0,
+                         const std::string& type = {});
 
     // The landing of one flying icon. The first gem to land reports all the gems of its claim.
     void AddResource(const std::string& resource, int amount, bool overrideStorageLimit, EventResourceClaimed& claim);

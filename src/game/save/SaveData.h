@@ -48,9 +48,10 @@ struct SaveData : AbstractSaveData {
     std::int64_t BucketRefreshAdCooldownStart = 0;
     // Gives every building one more place.
     bool BeginnersPackBought = false;
-    FIELDS(Version, Sessions, CameraSave, PlayerSave, ResourcesData, Buildings, BeesSave, MarketSave, Minions, Characters,
-           OneTimeJobsGenerated, RemovedBlockers, JobResetCooldownUntil, TutorialSave, BucketSave, CharacterInFactorySave,
-           VendorSave, CityPartsSave, SettingsSave, OffersSave, BucketRefreshAdCooldownStart, BeginnersPackBought);
+    FIELDS(Version, Sessions, CameraSave, PlayerSave, ResourcesData, Buildings, BeesSave, MarketSave, Minions,
+           Characters, OneTimeJobsGenerated, RemovedBlockers, JobResetCooldownUntil, TutorialSave, BucketSave,
+           CharacterInFactorySave, VendorSave, CityPartsSave, SettingsSave, OffersSave, BucketRefreshAdCooldownStart,
+           BeginnersPackBought);
 };
 
 } // namespace grellan

@@ -54,7 +54,8 @@ std::vector<Candidate> FindCandidates()
             candidates.emplace_back(id);
     }
     const int named = StoredSettings::GetInt(SaveIdentifier, -1);
-    std::ranges::stable_sort(candidates, std::greater(), [&](const Candidate& file) { return std::pair(file.id == named, file.utcTick); });
+    std::ranges::stable_sort(candidates, std::greater(),
+                             [&](const Candidate& file) { return std::pair(file.id == named, file.utcTick); });
     return candidates;
 }
 
@@ -62,7 +63,8 @@ void SetAsideUnreadable(const std::vector<Candidate>& candidates)
 {
     for (const Candidate& file : candidates) {
         if (!file.fault.empty())
-            Logger::Warning(fmt::format("Cannot read {}; kept as {}", file.fault, Files::SetAside(SaveFiles::PathOf(file.id))));
+            Logger::Warning(
+                fmt::format("Cannot read {}; kept as {}", file.fault, Files::SetAside(SaveFiles::PathOf(file.id))));
     }
 }
 

@@ -39,8 +39,10 @@ TEST_F(DefinitionsTest, ReadsEveryRowWhateverTheLayoutAndTexts)
 TEST_F(DefinitionsTest, AMalformedTableIsNamedAndAddsNothing)
 {
     DefinitionsData data;
-    for (const char* json : {R"([{"Id":"a"},{"Id")", R"({"Id":"a"})", R"([{"Id":"a"},7])", R"([{"Id":"a"},{"Weight":"x"}])"})
-        EXPECT_THAT([&] { DefinitionFactory::CreateDefinitionFromJson(data, "Jobs", json); }, FailsWith("table Jobs")) << json;
+    for (const char* json :
+         {R"([{"Id":"a"},{"Id")", R"({"Id":"a"})", R"([{"Id":"a"},7])", R"([{"Id":"a"},{"Weight":"x"}])"})
+        EXPECT_THAT([&] { DefinitionFactory::CreateDefinitionFromJson(data, "Jobs", json); }, FailsWith("table Jobs"))
+            << json;
     EXPECT_THAT(data.Jobs, IsEmpty());
 }
 
@@ -63,7 +65,8 @@ TEST_F(DefinitionsTest, DerivesListsFromColumns)
 {
     SetTable("Products", R"([{ProductId: Jam, ProductAmount: 2, InputResource1Id: p, InputResource1Amount: 2,
         InputResource2Id: " ", InputResource2Amount: 5, InputResource3Id: p, InputResource3Amount: 1}])");
-    SetTable("Jobs", R"([{Id: J, ResourceList: "a,, b,", ExtraRewardResource1Id: Gem, ExtraRewardResource2Amount: 3}])");
+    SetTable("Jobs",
+             R"([{Id: J, ResourceList: "a,, b,", ExtraRewardResource1Id: Gem, ExtraRewardResource2Amount: 3}])");
     SetTable("Resources", "[{Id: Coin, BgColor: FF8800}, {Id: Gem, BgColor: pink}, {Id: Xp}]");
     StartRules();
 
@@ -107,12 +110,14 @@ TEST_F(DefinitionsTest, LookUpsMissByErrorOrByNothing)
     StartRules();
     Definitions& definitions = App::Definitions();
 
-    const auto milestone = [](int number) { return Field(&CharacterMilestonesDefinition::Milestone, number); };
-    EXPECT_THAT(definitions.GetAllCharacterMilestoneDefinitions("A"), ElementsAre(milestone(1), milestone(2), milestone(3)));
+    const auto milestone = [](int number) { return testing::Field(&CharacterMilestonesDefinition::Milestone, number); };
+    EXPECT_THAT(definitions.GetAllCharacterMilestoneDefinitions("A"),
+                ElementsAre(milestone(1), milestone(2), milestone(3)));
     EXPECT_THAT(definitions.GetCharacterMilestoneDefinition("A", 5), milestone(2));
     EXPECT_EQ(definitions.GetBuildingUpgradeDefinition("Storage", 99), nullptr);
     EXPECT_EQ(definitions.GetPlayerLevelDefinition(99).Xp, 0);
-    EXPECT_THAT([&] { definitions.GetBuildingDefinition("Hut"); }, FailsWith("DefinitionsManager.GetBuildingDefinitionFromId(Hut)"));
+    EXPECT_THAT([&] { definitions.GetBuildingDefinition("Hut"); },
+                FailsWith("DefinitionsManager.GetBuildingDefinitionFromId(Hut)"));
 }
 
 TEST_F(DefinitionsTest, VendorQuestsAreDrawnByKindAndLevel)

@@ -93,9 +93,9 @@ TEST_F(ShippedTables, HaveOnlyKnownColumnsAndResourceIds)
     });
     for (const auto& building : Saved().Buildings)
         EXPECT_NO_THROW(definitions.GetBuildingDefinition(building->BuildingSave.DefId));
-    for (const char* id : {"BucketRefresh", "BucketAdRefresh", "BucketRefreshGemCost", "MarketRefresh", "CharacterFactoryJob",
-                           "HeartRewardDelayMin", "HeartRewardDelayMax", "MaxHeartsPerCharacter", "MinionCoins",
-                           "JobRefreshLevel", "JobRefreshCooldown", "Building", "Ecolab", "Decoration"})
+    for (const char* id : {"BucketRefresh", "BucketAdRefresh", "BucketRefreshGemCost", "MarketRefresh",
+                           "CharacterFactoryJob", "HeartRewardDelayMin", "HeartRewardDelayMax", "MaxHeartsPerCharacter",
+                           "MinionCoins", "JobRefreshLevel", "JobRefreshCooldown", "Building", "Ecolab", "Decoration"})
         EXPECT_NO_THROW(definitions.GetVariableDefinition(id)) << id;
     EXPECT_NO_THROW(definitions.GetBlockerDefinition("Tree"));
 }
@@ -117,7 +117,8 @@ TEST_F(ShippedTables, EveryProductCanBeMadeWhenItUnlocksAndGainsValue)
     for (const auto& product : data.Products) {
         SCOPED_TRACE(product.ProductId);
         EXPECT_TRUE(definitions.GetResourceDefinition(product.ProductId).Storage);
-        EXPECT_THAT(definitions.GetPlayerLevelDefinition(product.LevelFrom).UnlockedProducts, testing::Contains(product.ProductId));
+        EXPECT_THAT(definitions.GetPlayerLevelDefinition(product.LevelFrom).UnlockedProducts,
+                    testing::Contains(product.ProductId));
         EXPECT_GT(Worth(product.OutputPriceList), Worth(product.InputPriceList));
         for (const Price& input : product.InputPriceList)
             EXPECT_LE(Product(input.Resource).LevelFrom, product.LevelFrom) << input.Resource;
@@ -143,7 +144,8 @@ TEST_F(ShippedTables, APlayerWithNothingCanStartAgain)
     // Orders for a factory that is not built yet can be swapped by the time a factory has a price.
     for (const auto& building : data.Buildings) {
         if (building.Ui == "Building" && building.Cost1Amount > 0) {
-            EXPECT_GE(unlocks.GetBuildingUnlockLevel(building.Id), definitions.GetVariableDefinition("JobRefreshLevel").IntValue);
+            EXPECT_GE(unlocks.GetBuildingUnlockLevel(building.Id),
+                      definitions.GetVariableDefinition("JobRefreshLevel").IntValue);
         }
     }
 }
@@ -158,9 +160,13 @@ TEST_F(ShippedTables, EveryLevelUnlocksSomethingAndEmploysEveryone)
         for (const std::string& id : row.UnlockedProducts)
             EXPECT_EQ(Product(id).LevelFrom, level) << id;
         for (const std::string& id : row.UnlockedBuildings)
-            EXPECT_THAT(definitions.GetOutputForBuilding(definitions.GetBuildingDefinition(id)), SizeIs(Le(MostRecipes)));
-        EXPECT_GE(row.MaxJobCount, std::ranges::count_if(data.Characters, [&](const auto& who) { return who.LevelFrom <= level; }));
-        EXPECT_TRUE(std::ranges::any_of(data.Jobs, [&](const auto& job) { return !job.OneTime && job.Weight > 0 && job.LevelFrom <= level && level <= job.LevelTo; }));
+            EXPECT_THAT(definitions.GetOutputForBuilding(definitions.GetBuildingDefinition(id)),
+                        SizeIs(Le(MostRecipes)));
+        EXPECT_GE(row.MaxJobCount,
+                  std::ranges::count_if(data.Characters, [&](const auto& who) { return who.LevelFrom <= level; }));
+        EXPECT_TRUE(std::ranges::any_of(data.Jobs, [&](const auto& job) {
+            return !job.OneTime && job.Weight > 0 && job.LevelFrom <= level && level <= job.LevelTo;
+        }));
     }
     for (const auto& building : data.Buildings)
         EXPECT_TRUE(building.UiList.empty() || unlocks.GetBuildingUnlockLevel(building.Id) > 0) << building.Id;
@@ -179,7 +185,9 @@ TEST_F(ShippedTables, JobsAskOnlyForWhatCanBeMade)
         EXPECT_LE(job.ConditionAmountMax, static_cast<int>(std::min(job.Resources.size(), MostJobConditions)));
         for (const std::string& id : job.Resources) {
             EXPECT_LE(Product(id).LevelFrom, job.LevelFrom) << id;
-            EXPECT_LT(job.ValueSumMax / Product(id).CoinValue, definitions.GetBuildingUpgradeDefinition("Storage", 0)->AttributeValue) << id;
+            EXPECT_LT(job.ValueSumMax / Product(id).CoinValue,
+                      definitions.GetBuildingUpgradeDefinition("Storage", 0)->AttributeValue)
+                << id;
         }
     }
 }
@@ -204,7 +212,8 @@ TEST_F(ShippedTables, VendorQuestsAskForMoreThanNothing)
         const int shares = isMaterial ? quest.ConditionsCount : 1;
         ASSERT_THAT(shares, AllOf(Ge(1), Le(static_cast<int>(MostQuestConditions)), Le(quest.AmountMax)));
         for (const auto& product : data.Products) {
-            if (product.LevelFrom <= quest.LevelEnd && data.Resource(product.ProductId).ResourceType == (isMaterial ? "raw" : "product")) {
+            if (product.LevelFrom <= quest.LevelEnd &&
+                data.Resource(product.ProductId).ResourceType == (isMaterial ? "raw" : "product")) {
                 EXPECT_GE(quest.CoinValue / shares, product.CoinValue) << product.ProductId;
             }
         }
@@ -213,7 +222,8 @@ TEST_F(ShippedTables, VendorQuestsAskForMoreThanNothing)
 
 TEST_F(ShippedTables, BuyingToSellNeverPays)
 {
-    const float bestRate = std::ranges::max_element(data.VendorQuests, {}, &VendorQuestDefinition::RewardCoef)->RewardCoef;
+    const float bestRate =
+        std::ranges::max_element(data.VendorQuests, {}, &VendorQuestDefinition::RewardCoef)->RewardCoef;
     for (const auto& job : data.Jobs)
         EXPECT_TRUE(job.OneTime || job.RewardCoinCoef <= bestRate) << job.Id;
     EXPECT_THAT(data.MarketSlots(), SizeIs(MarketSlots));
@@ -267,15 +277,21 @@ TEST_F(ShippedTables, EveryMilestoneCanBeReached)
     std::map<std::string, int> happiness;
     for (const auto& character : data.Characters) {
         SCOPED_TRACE(character.Id);
-        const auto numbered = [](int number) { return Field(&CharacterMilestonesDefinition::Milestone, number); };
-        EXPECT_THAT(definitions.GetAllCharacterMilestoneDefinitions(character.Id), ElementsAre(numbered(1), numbered(2), numbered(3)));
+        const auto numbered = [](int number) {
+            return testing::Field(&CharacterMilestonesDefinition::Milestone, number);
+        };
+        EXPECT_THAT(definitions.GetAllCharacterMilestoneDefinitions(character.Id),
+                    ElementsAre(numbered(1), numbered(2), numbered(3)));
         EXPECT_THAT(character.JobTexts, SizeIs(4));
-        EXPECT_THAT(character.LevelFrom, AllOf(Ge(definitions.GetCityPartDefinition(character.CityPartId).LevelFrom), Le(topLevel)));
+        EXPECT_THAT(character.LevelFrom,
+                    AllOf(Ge(definitions.GetCityPartDefinition(character.CityPartId).LevelFrom), Le(topLevel)));
         happiness[character.CityPartId] += character.JobCount;
     }
     for (const auto& street : data.CityParts) {
-        const auto reachable = Field(&CityPartMilestonesDefinition::MilestoneHappiness, Le(happiness[street.Id]));
-        EXPECT_THAT(definitions.GetCityPartMilestoneDefinitions(street.Id), AllOf(SizeIs(4), Each(reachable))) << street.Id;
+        const auto reachable =
+            testing::Field(&CityPartMilestonesDefinition::MilestoneHappiness, Le(happiness[street.Id]));
+        EXPECT_THAT(definitions.GetCityPartMilestoneDefinitions(street.Id), AllOf(SizeIs(4), Each(reachable)))
+            << street.Id;
     }
 }
 

@@ -76,7 +76,8 @@ TEST_F(ResourcesManagerTest, GemsAreReportedOncePerClaim)
     Give("Coin", 1);
 
     EXPECT_EQ(Held("Gem"), 20);
-    EXPECT_THAT(reports, ElementsAre("30 Posy job_reward", "-4 Posy job_reward", "-6 Crown buy_skin", "0 Gift nothing"));
+    EXPECT_THAT(reports,
+                ElementsAre("30 Posy job_reward", "-4 Posy job_reward", "-6 Crown buy_skin", "0 Gift nothing"));
 }
 
 TEST_F(ResourcesManagerTest, TheProductHeldMostIsTheFirstOfEquals)

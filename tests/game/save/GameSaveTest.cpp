@@ -115,8 +115,11 @@ TEST_F(GameSaveTest, ResetGivesANewPlayerWithTheStartingStock)
 
 TEST_F(GameSaveTest, TheNamedFileIsLoadedAndOtherwiseTheNewer)
 {
-    for (const auto& [settings, coins] : {std::pair{R"({"cs":0})", 100}, {R"({"cs":7})", 200}, {"{}", 200}, {R"({"cs)", 200}}) {
-        RestartWith({{"Save_0.dat", FileWithCoins(100, 1)}, {"Save_1.dat", FileWithCoins(200, 2)}, {"settings.json", settings}});
+    for (const auto& [settings, coins] :
+         {std::pair{R"({"cs":0})", 100}, {R"({"cs":7})", 200}, {"{}", 200}, {R"({"cs)", 200}}) {
+        RestartWith({{"Save_0.dat", FileWithCoins(100, 1)},
+                     {"Save_1.dat", FileWithCoins(200, 2)},
+                     {"settings.json", settings}});
         StartRules();
         EXPECT_EQ(Held("Coin"), coins) << settings;
         EXPECT_EQ(TakeWarnings().empty(), coins == 100) << settings;

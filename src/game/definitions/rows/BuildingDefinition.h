@@ -34,7 +34,10 @@ struct BuildingDefinition : IDefinition {
     int Cost3Amount = 0;
     std::string Cost4Id;
     int Cost4Amount = 0;
-    FIELDS(Id, PrefabName, PrefabPath, DisplayName, UiList, Limit, AutomaticProduction, ProductionAmount, Ui, AllowCustomCandy, ProductionSlots, QueueSlots, ShelfSlots, ResourceRewardId, ResourceRewardAmount, BuildDuration, NextLevel, Cost1Id, Cost1Amount, Cost2Id, Cost2Amount, Cost3Id, Cost3Amount, Cost4Id, Cost4Amount);
+    FIELDS(Id, PrefabName, PrefabPath, DisplayName, UiList, Limit, AutomaticProduction, ProductionAmount, Ui,
+           AllowCustomCandy, ProductionSlots, QueueSlots, ShelfSlots, ResourceRewardId, ResourceRewardAmount,
+           BuildDuration, NextLevel, Cost1Id, Cost1Amount, Cost2Id, Cost2Amount, Cost3Id, Cost3Amount, Cost4Id,
+           Cost4Amount);
 
     std::string TemplatePathFull;
     PriceList Cost;
@@ -43,7 +46,8 @@ struct BuildingDefinition : IDefinition {
     void Parse(const DefinitionsData&) override
     {
         TemplatePathFull = PrefabPath + "/" + PrefabName;
-        Cost = MergedPrices({{Cost1Id, Cost1Amount}, {Cost2Id, Cost2Amount}, {Cost3Id, Cost3Amount}, {Cost4Id, Cost4Amount}});
+        Cost = MergedPrices(
+            {{Cost1Id, Cost1Amount}, {Cost2Id, Cost2Amount}, {Cost3Id, Cost3Amount}, {Cost4Id, Cost4Amount}});
         Reward = MergedPrices({{ResourceRewardId, ResourceRewardAmount}});
     }
 };

@@ -21,13 +21,15 @@ struct BuildingUpgradeDefinition : IDefinition {
     int Cost3Amount = 0;
     std::string Cost4Id;
     int Cost4Amount = 0;
-    FIELDS(Id, BuildingId, Level, AttributeId, AttributeValue, Cost1Id, Cost1Amount, Cost2Id, Cost2Amount, Cost3Id, Cost3Amount, Cost4Id, Cost4Amount);
+    FIELDS(Id, BuildingId, Level, AttributeId, AttributeValue, Cost1Id, Cost1Amount, Cost2Id, Cost2Amount, Cost3Id,
+           Cost3Amount, Cost4Id, Cost4Amount);
 
     PriceList Cost;
 
     void Parse(const DefinitionsData&) override
     {
-        Cost = MergedPrices({{Cost1Id, Cost1Amount}, {Cost2Id, Cost2Amount}, {Cost3Id, Cost3Amount}, {Cost4Id, Cost4Amount}});
+        Cost = MergedPrices(
+            {{Cost1Id, Cost1Amount}, {Cost2Id, Cost2Amount}, {Cost3Id, Cost3Amount}, {Cost4Id, Cost4Amount}});
     }
 };
 

@@ -17,14 +17,12 @@ struct CharacterDefinition : IDefinition {
     // How many of its jobs count toward the happiness of its street.
     int JobCount = 0;
     std::string JobText1, JobText2, JobText3, JobText4;
-    FIELDS(Id, LevelFrom, CityOrder, CityPartId, IconSad, IconNeutral, IconHappy, BigPrefab, JobCount, JobText1, JobText2, JobText3, JobText4);
+    FIELDS(Id, LevelFrom, CityOrder, CityPartId, IconSad, IconNeutral, IconHappy, BigPrefab, JobCount, JobText1,
+           JobText2, JobText3, JobText4);
 
     std::vector<std::string> JobTexts;
 
-    void Parse(const DefinitionsData&) override
-    {
-        JobTexts = NonEmptyTexts({JobText1, JobText2, JobText3, JobText4});
-    }
+    void Parse(const DefinitionsData&) override { JobTexts = NonEmptyTexts({JobText1, JobText2, JobText3, JobText4}); }
 };
 
 } // namespace grellan

@@ -18,7 +18,8 @@ struct CharacterMilestonesDefinition : IDefinition {
     int Reward2Amount = 0;
     std::string Reward3Id;
     int Reward3Amount = 0;
-    FIELDS(CharacterId, Milestone, MilestoneValue, Reward1Id, Reward1Amount, Reward2Id, Reward2Amount, Reward3Id, Reward3Amount);
+    FIELDS(CharacterId, Milestone, MilestoneValue, Reward1Id, Reward1Amount, Reward2Id, Reward2Amount, Reward3Id,
+           Reward3Amount);
 
     std::vector<Price> Rewards;
 

@@ -17,7 +17,8 @@ struct CityPartMilestonesDefinition : IDefinition {
     int Reward2Amount = 0;
     std::string Reward3Id;
     int Reward3Amount = 0;
-    FIELDS(Id, CityPartId, MilestoneHappiness, Reward1Id, Reward1Amount, Reward2Id, Reward2Amount, Reward3Id, Reward3Amount);
+    FIELDS(Id, CityPartId, MilestoneHappiness, Reward1Id, Reward1Amount, Reward2Id, Reward2Amount, Reward3Id,
+           Reward3Amount);
 
     std::vector<Price> Rewards;
 

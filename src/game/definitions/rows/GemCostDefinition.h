@@ -17,10 +17,7 @@ struct GemCostDefinition : IDefinition {
 
     int ParamInt = 0;
 
-    void Parse(const DefinitionsData&) override
-    {
-        ParamInt = IntegerOrZero(Param);
-    }
+    void Parse(const DefinitionsData&) override { ParamInt = IntegerOrZero(Param); }
 };
 
 } // namespace grellan

@@ -20,7 +20,9 @@ struct JobDefinition : IDefinition {
     int ExtraRewardResource1Amount = 0;
     std::string ExtraRewardResource2Id;
     int ExtraRewardResource2Amount = 0;
-    FIELDS(Id, LevelFrom, LevelTo, OneTime, Weight, ResourceList, ConditionAmountMin, ConditionAmountMax, ValueSumMin, ValueSumMax, RewardXpCoef, RewardCoinCoef, ExtraRewardResource1Id, ExtraRewardResource1Amount, ExtraRewardResource2Id, ExtraRewardResource2Amount);
+    FIELDS(Id, LevelFrom, LevelTo, OneTime, Weight, ResourceList, ConditionAmountMin, ConditionAmountMax, ValueSumMin,
+           ValueSumMax, RewardXpCoef, RewardCoinCoef, ExtraRewardResource1Id, ExtraRewardResource1Amount,
+           ExtraRewardResource2Id, ExtraRewardResource2Amount);
 
     std::vector<std::string> Resources;
     std::vector<Price> ExtraRewards;
@@ -28,7 +30,8 @@ struct JobDefinition : IDefinition {
     void Parse(const DefinitionsData&) override
     {
         Resources = CommaList(ResourceList);
-        ExtraRewards = NamedPrices({{ExtraRewardResource1Id, ExtraRewardResource1Amount}, {ExtraRewardResource2Id, ExtraRewardResource2Amount}});
+        ExtraRewards = NamedPrices({{ExtraRewardResource1Id, ExtraRewardResource1Amount},
+                                    {ExtraRewardResource2Id, ExtraRewardResource2Amount}});
     }
 };
 

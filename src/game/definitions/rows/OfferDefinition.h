@@ -31,7 +31,9 @@ struct OfferDefinition : IDefinition {
     std::string Reward3Id;
     int Reward3Amount = 0;
     std::string SpecialReward;
-    FIELDS(Id, PriceId, PriceAmount, ProductId, ContentId, CategoryId, Name, IsPermanent, Order, ShopPlacement, Duration, ConditionType, ConditionValue, Icon, ItemPrefab, Reward1Id, Reward1Amount, Reward2Id, Reward2Amount, Reward3Id, Reward3Amount, SpecialReward);
+    FIELDS(Id, PriceId, PriceAmount, ProductId, ContentId, CategoryId, Name, IsPermanent, Order, ShopPlacement,
+           Duration, ConditionType, ConditionValue, Icon, ItemPrefab, Reward1Id, Reward1Amount, Reward2Id,
+           Reward2Amount, Reward3Id, Reward3Amount, SpecialReward);
 
     int ConditionValueInt = 0;
 

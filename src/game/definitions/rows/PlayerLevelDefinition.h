@@ -18,7 +18,8 @@ struct PlayerLevelDefinition : IDefinition {
     std::string Reward2Id;
     int Reward2Amount = 0;
     std::string UnlockProducts, UnlockBuildings, UnlockFeature;
-    FIELDS(Level, Xp, MaxJobCount, MaxFieldCount, Reward1Id, Reward1Amount, Reward2Id, Reward2Amount, UnlockProducts, UnlockBuildings, UnlockFeature);
+    FIELDS(Level, Xp, MaxJobCount, MaxFieldCount, Reward1Id, Reward1Amount, Reward2Id, Reward2Amount, UnlockProducts,
+           UnlockBuildings, UnlockFeature);
 
     std::vector<std::string> UnlockedProducts, UnlockedBuildings, UnlockedFeatures;
     PriceList Rewards;

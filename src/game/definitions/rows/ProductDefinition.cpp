@@ -41,7 +41,9 @@ int ProductDefinition::GetCustomCandyCoinValue(std::string_view customCode)
 void ProductDefinition::Parse(const DefinitionsData&)
 {
     OutputPriceList = MergedPrices({{ProductId, ProductAmount}});
-    InputPriceList = MergedPrices({{InputResource1Id, InputResource1Amount}, {InputResource2Id, InputResource2Amount}, {InputResource3Id, InputResource3Amount}});
+    InputPriceList = MergedPrices({{InputResource1Id, InputResource1Amount},
+                                   {InputResource2Id, InputResource2Amount},
+                                   {InputResource3Id, InputResource3Amount}});
 }
 
 } // namespace grellan

@@ -21,7 +21,8 @@ struct ProductDefinition : IDefinition {
     int InputResource2Amount = 0;
     std::string InputResource3Id;
     int InputResource3Amount = 0;
-    FIELDS(ProductId, CoinValue, XpValue, LevelFrom, ProductAmount, BuildingId, CraftTime, InputResource1Id, InputResource1Amount, InputResource2Id, InputResource2Amount, InputResource3Id, InputResource3Amount);
+    FIELDS(ProductId, CoinValue, XpValue, LevelFrom, ProductAmount, BuildingId, CraftTime, InputResource1Id,
+           InputResource1Amount, InputResource2Id, InputResource2Amount, InputResource3Id, InputResource3Amount);
 
     PriceList OutputPriceList;
     PriceList InputPriceList;

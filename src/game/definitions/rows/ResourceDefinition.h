@@ -21,7 +21,8 @@ struct ResourceDefinition : IDefinition {
     bool UsedInCustomProduct = false;
     std::string CustomProductMaterial, CustomProductObject;
     bool UseFlyUI = false;
-    FIELDS(Id, Name, ResourceType, Icon, BgColor, Storage, GemCost, UsedInCustomProduct, CustomProductMaterial, CustomProductObject, UseFlyUI);
+    FIELDS(Id, Name, ResourceType, Icon, BgColor, Storage, GemCost, UsedInCustomProduct, CustomProductMaterial,
+           CustomProductObject, UseFlyUI);
 
     Color BgColorParsed{0, 0, 0, 0};
     // The picture of a custom candy, which has no file.

@@ -25,13 +25,22 @@ struct StartDefinition : IDefinition {
     int ResourceAmount7 = 0;
     std::string ResourceId8;
     int ResourceAmount8 = 0;
-    FIELDS(Id, ResourceId1, ResourceAmount1, ResourceId2, ResourceAmount2, ResourceId3, ResourceAmount3, ResourceId4, ResourceAmount4, ResourceId5, ResourceAmount5, ResourceId6, ResourceAmount6, ResourceId7, ResourceAmount7, ResourceId8, ResourceAmount8);
+    FIELDS(Id, ResourceId1, ResourceAmount1, ResourceId2, ResourceAmount2, ResourceId3, ResourceAmount3, ResourceId4,
+           ResourceAmount4, ResourceId5, ResourceAmount5, ResourceId6, ResourceAmount6, ResourceId7, ResourceAmount7,
+           ResourceId8, ResourceAmount8);
 
     PriceList Resources;
 
     void Parse(const DefinitionsData&) override
     {
-        Resources = MergedPrices({{ResourceId1, ResourceAmount1}, {ResourceId2, ResourceAmount2}, {ResourceId3, ResourceAmount3}, {ResourceId4, ResourceAmount4}, {ResourceId5, ResourceAmount5}, {ResourceId6, ResourceAmount6}, {ResourceId7, ResourceAmount7}, {ResourceId8, ResourceAmount8}});
+        Resources = MergedPrices({{ResourceId1, ResourceAmount1},
+                                  {ResourceId2, ResourceAmount2},
+                                  {ResourceId3, ResourceAmount3},
+                                  {ResourceId4, ResourceAmount4},
+                                  {ResourceId5, ResourceAmount5},
+                                  {ResourceId6, ResourceAmount6},
+                                  {ResourceId7, ResourceAmount7},
+                                  {ResourceId8, ResourceAmount8}});
     }
 };
 

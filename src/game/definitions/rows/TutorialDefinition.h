@@ -17,7 +17,8 @@ struct TutorialDefinition : IDefinition {
     float ActionDelay = 0;
     std::string Action;
     std::string p1, p2, p3, p4, p5, p6, p7, p8, p9, p10;
-    FIELDS(Id, Group, Trigger, t1, t2, TriggerCount, Condition, ActionDelay, Action, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10);
+    FIELDS(Id, Group, Trigger, t1, t2, TriggerCount, Condition, ActionDelay, Action, p1, p2, p3, p4, p5, p6, p7, p8, p9,
+           p10);
 
     std::vector<std::string> ActionParameters, TriggerParameters;
 

@@ -16,10 +16,7 @@ struct VendorFinalRewardDefinition : IDefinition {
 
     Price Reward;
 
-    void Parse(const DefinitionsData&) override
-    {
-        Reward = {RewardId, RewardAmount};
-    }
+    void Parse(const DefinitionsData&) override { Reward = {RewardId, RewardAmount}; }
 };
 
 } // namespace grellan

@@ -19,7 +19,8 @@ struct BuildingSave {
     std::shared_ptr<TimeTask> BuildTask;
     bool BuildRewardClaimed = false;
     std::vector<std::string> CustomCandies;
-    FIELDS(Uid, DefId, Position, Rotation, Level, ProductionLimitLeft, Queue, Production, Shelf, BuildTask, BuildRewardClaimed, CustomCandies);
+    FIELDS(Uid, DefId, Position, Rotation, Level, ProductionLimitLeft, Queue, Production, Shelf, BuildTask,
+           BuildRewardClaimed, CustomCandies);
 };
 
 } // namespace grellan

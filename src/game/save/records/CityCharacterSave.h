@@ -15,7 +15,8 @@ struct CityCharacterSave {
     std::int64_t HeartsRewardUtcTick = 0;
     std::string HeartRewardId;
     bool IsHeartRewardReadyToClaim = false;
-    FIELDS(CharacterId, MilestonesCompleted, JobsCompleted, JobSave, Hearts, HeartsRewardUtcTick, HeartRewardId, IsHeartRewardReadyToClaim);
+    FIELDS(CharacterId, MilestonesCompleted, JobsCompleted, JobSave, Hearts, HeartsRewardUtcTick, HeartRewardId,
+           IsHeartRewardReadyToClaim);
 };
 
 } // namespace grellan

@@ -28,7 +28,8 @@ std::optional<Price> ResourcesData::GetHighestCountProduct() const
         return std::nullopt;
     Price highest("", -1);
     for (int i = 0; i < Count(Keys); ++i) {
-        const bool isProduct = App::Definitions().GetResourceDefinition(Keys[i]).ResourceType == Constants::ResourceTypeProduct;
+        const bool isProduct =
+            App::Definitions().GetResourceDefinition(Keys[i]).ResourceType == Constants::ResourceTypeProduct;
         if (isProduct && Amounts[i] > highest.Amount)
             highest = {Keys[i], Amounts[i]};
     }
