@@ -26,7 +26,6 @@ constexpr char Rules[] = R"(AppController: {}
 
 RulesTest::RulesTest(Tables tables)
 {
-    RegisterGameClasses();
     if (tables == Tables::Shipped)
         return;
     DefinitionsData().ForEachTable([this](std::string_view sheet, auto&) { SetTable(sheet, "[]"); });
@@ -64,6 +63,7 @@ void RulesTest::RestartRules(double secondsLater)
 std::optional<std::string> RulesTest::TryStartRules(const std::string& more)
 {
     _more = more;
+    RegisterGameClasses();
     const auto controller =
         Build(Rules + more + "\n/AllLoaded: {AllLoadedExtension: {}}")->GetComponent<AppController>();
     for (int frame = 0; frame < MostStartUpFrames; ++frame) {

@@ -68,7 +68,7 @@ protected:
     }
 
     // Earns a coin and saves, over and over, and tells the pipe of every save that is done.
-    [[noreturn]] void SaveUntilKilled(int pipe)
+    [[noreturn]] void SaveUntilKilled(int pipe) noexcept
     {
         StartRules();
         do {
