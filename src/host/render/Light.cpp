@@ -11,7 +11,7 @@ Lighting Light::Current()
 {
     const auto& lights = PerRun<LiveLights>();
     if (lights.empty())
-        return {};
+        return Daylight;
     const Light& sun = *lights.back();
     return {sun.Ambient, sun.Color, sun.Intensity, sun.Object().Forward(), sun.ShadowStrength};
 }

@@ -10,10 +10,10 @@ class Light : public Component {
     CLASS(Light, Component);
 
 public:
-    grellan::Color Color = Lighting().Sun;
+    grellan::Color Color = Daylight.Sun;
     float Intensity = 1;
     float ShadowStrength = 1;
-    grellan::Color Ambient = Lighting().Ambient;
+    grellan::Color Ambient = Daylight.Ambient;
     FIELDS(Color, Intensity, ShadowStrength, Ambient);
 
     // That of the light that became live last, or plain daylight without one.

@@ -21,6 +21,11 @@ struct Material {
     FIELDS(Color, Tint, Gloss, Grayscale, Unlit, DepthWrite);
 
     static std::shared_ptr<Material> Load(const std::string& path) { return LoadYamlAsset<Material>(path); }
+    // A new material with the default properties of a shader, which is a material file under Shaders/.
+    static std::shared_ptr<Material> FromShader(const std::string& name)
+    {
+        return std::make_shared<Material>(*AssetStore::Load<Material>("Shaders/" + name));
+    }
 };
 
 } // namespace grellan

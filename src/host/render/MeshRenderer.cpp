@@ -36,7 +36,7 @@ Bounds MeshRenderer::WorldBounds() const
 
 void MeshRenderer::Describe(const View&, std::vector<DrawItem>& items) const
 {
-    if (Model)
+    if (Model && Color.a > 0)
         items.push_back({this, Model, Object().LocalToWorld(), Materials, Color, Grayscale, CastShadows});
 }
 

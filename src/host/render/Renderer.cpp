@@ -90,11 +90,12 @@ std::span<const DrawItem> Renderer::ItemsSeenBy(const Camera& camera, const View
 void Renderer::ComposeFrame()
 {
     FlatPainter& overlay = TheGpu().Overlay;
-    _stats = {};
-    DrawCameraTargets();
     overlay.Begin(Screen::Size());
     if (_overlay)
         _overlay(overlay);
+    // Icons that the overlay has just asked for are rendered once, and are no part of what a frame costs.
+    _stats = {};
+    DrawCameraTargets();
     DrawMainCamera();
     overlay.Draw(_stats);
 }

@@ -18,6 +18,8 @@ struct Lighting {
     float ShadowStrength = 1;
 };
 
+inline constexpr Lighting Daylight;
+
 // Where a picture is taken from.
 struct View {
     Mat4 WorldToView{1};
