@@ -9,7 +9,7 @@
 namespace grellan {
 namespace {
 
-constexpr float CloseUpDetail = 2;
+constexpr float CloseUp = 2;
 constexpr float FreePixels = 2;
 // In radii of the mesh; it leaves room for ground around it.
 constexpr float ViewDepth = 20;
@@ -21,7 +21,7 @@ std::shared_ptr<Texture> ModelIcon::Of(const std::string& modelPath) const
     if (!AssetStore::Exists(modelPath + ".yaml"))
         return nullptr;
     return std::make_shared<Texture>(
-        Size, Size, [icon = *this, modelPath] { return icon.Render(ModelFile::Build(modelPath, CloseUpDetail)); });
+        Size, Size, [icon = *this, modelPath] { return icon.Render(ModelFile::Build(modelPath, CloseUp)); });
 }
 
 Texture ModelIcon::Render(const std::shared_ptr<const Mesh>& mesh) const

@@ -23,7 +23,7 @@ struct Context {
     Mat4 Transform{1};
     grellan::Paint Paint;
     const Palette* Colors = nullptr;
-    float Detail = 1;
+    ModelFile::Fineness Fineness;
     int Nesting = 0;
 };
 
@@ -81,15 +81,15 @@ Context Narrow(Context context, const Value& part, const Mat4& placement, std::s
     if (const Value* slot = part.Find("slot"))
         context.Paint.Slot = ReadSlot(*slot);
     if (const Value* detail = part.Find("detail"))
-        context.Detail *= detail->AsFloat();
+        context.Fineness.Detail *= detail->AsFloat();
     return context;
 }
 
 class Reader {
 public:
-    std::shared_ptr<Mesh> Read(const Value& file, float detail)
+    std::shared_ptr<Mesh> Read(const Value& file, float closeUp)
     {
-        AddFile(file, {}, {.Detail = detail});
+        AddFile(file, {}, {.Fineness = {.CloseUp = closeUp}});
         return _builder.Build(file.Find("slots") ? std::max(ReadSlot(file["slots"]), 1) : 1);
     }
 
@@ -103,7 +103,7 @@ private:
             for (const auto& [name, color] : colors->Entries())
                 palette.emplace(name, ReadColor(color, palette));
         if (const Value* detail = file.Find("detail"))
-            context.Detail *= detail->AsFloat();
+            context.Fineness.Detail *= detail->AsFloat();
         if (!file.Find("parts"))
             file.Fail("the model has no parts");
         context.Colors = &palette;
@@ -143,12 +143,13 @@ private:
 
     void AddShape(const Value& part, const Value::Entry& subject, const Context& context, std::size_t copy)
     {
-        const float size = BoundingSphere{{}, 1}.Transformed(context.Transform).Radius;
+        Fineness fineness = context.Fineness;
+        fineness.Scale = BoundingSphere{{}, 1}.Transformed(context.Transform).Radius;
         Paint paint = context.Paint;
         if (const Value* top = part.Find("top"))
             paint.Top = PickColor(*top, copy, *context.Colors);
         std::size_t stripe = 0;
-        for (Shape& shape : ReadShape(part, subject, context.Detail, size)) {
+        for (Shape& shape : ReadShape(part, subject, fineness)) {
             if (const Value* stripes = part.Find("stripes"))
                 paint.Color = PickColor(*stripes, stripe++, *context.Colors);
             _builder.Add(std::move(shape), paint, context.Transform);
@@ -160,10 +161,10 @@ private:
 
 } // namespace
 
-std::shared_ptr<Mesh> Build(const std::string& path, float detail)
+std::shared_ptr<Mesh> Build(const std::string& path, float closeUp)
 {
     const Value* file = AssetStore::FindYaml(path);
-    return file ? Reader().Read(*file, detail) : nullptr;
+    return file ? Reader().Read(*file, closeUp) : nullptr;
 }
 
 } // namespace ModelFile

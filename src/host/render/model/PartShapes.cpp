@@ -10,6 +10,8 @@ using namespace Primitives;
 
 constexpr int FewestSides = 6;
 constexpr int MostSides = 24;
+// A shape with fewer sides than this may be meant as a polygon, and stays one in a close-up.
+constexpr int FewestRoundSides = 9;
 constexpr int MostRepeats = 4096;
 // An edge with this radius needs two segments to look round.
 constexpr float BroadEdge = 0.15f;
@@ -63,9 +65,8 @@ class ShapeReader {
 public:
     using Shapes = std::vector<Shape>;
 
-    ShapeReader(const Value& part, const Value& value, float detail, float size)
-        : _part(part), _value(value), _detail(detail), _size(size),
-          _rounding(std::max(Option(part, "round", 0.0f), 0.0f))
+    ShapeReader(const Value& part, const Value& value, Fineness fineness)
+        : _part(part), _value(value), _fineness(fineness), _rounding(std::max(Option(part, "round", 0.0f), 0.0f))
     {}
 
     Shapes ReadBox() const { return {Box(SizeOf<Vec3>(_value), _rounding, EdgeSteps())}; }
@@ -116,20 +117,31 @@ public:
 private:
     int EdgeSteps() const
     {
-        return std::clamp(RoundToInt((_rounding * _size < BroadEdge ? 1 : 2) * _detail), 1, MostSides / 4);
+        return std::clamp(
+            RoundToInt((_rounding * _fineness.Scale < BroadEdge ? 1 : 2) * _fineness.Detail * _fineness.CloseUp), 1,
+            MostSides / 4);
     }
 
     // The gap between a circle and its polygon stays the same when the sides grow with the root of the radius.
     int SidesFor(float radius) const
     {
-        const float sides = std::clamp<float>(18 * std::sqrt(std::abs(radius) * _size), FewestSides, MostSides);
-        return std::clamp(2 * RoundToInt(sides * _detail / 2), FewestSides, 2 * MostSides);
+        const float sides =
+            std::clamp<float>(18 * std::sqrt(std::abs(radius) * _fineness.Scale), FewestSides, MostSides);
+        return Refined(std::clamp(2 * RoundToInt(sides * _fineness.Detail / 2), FewestSides, 2 * MostSides));
+    }
+
+    int Refined(int sides) const
+    {
+        return std::max(sides, std::min(RoundToInt(sides * _fineness.CloseUp), 2 * MostSides));
     }
 
     int Sides(float radius) const
     {
         const Value* sides = _part.Find("sides");
-        return sides ? CountOf(*sides, 3, 256) : SidesFor(radius);
+        if (!sides)
+            return SidesFor(radius);
+        const int count = CountOf(*sides, 3, 256);
+        return count >= FewestRoundSides || _part.Find("sphere") || _part.Find("dome") ? Refined(count) : count;
     }
 
     float Thickness(std::string_view key) const
@@ -181,7 +193,7 @@ private:
         // The pattern must close on itself, and a close-up must show the same stripes as the town does.
         const int colors = std::max<int>(stripes->Items().size(), 1);
         const int width = _part.Find("stripe") ? CountOf(_part["stripe"], 1, 64) : 1;
-        const float segments = ShapeReader(_part, _value, 1, _size).Sides(radius) * arc / 360;
+        const float segments = ShapeReader(_part, _value, {.Scale = _fineness.Scale}).Sides(radius) * arc / 360;
         const int count = colors * std::max(1, RoundToInt(segments / width / colors));
         Shapes shapes;
         for (int i = 0; i < count; ++i)
@@ -191,8 +203,7 @@ private:
 
     const Value& _part;
     const Value& _value;
-    float _detail;
-    float _size;
+    Fineness _fineness;
     float _rounding;
 };
 
@@ -296,11 +307,12 @@ bool IsShapeKey(std::string_view key)
     return FindReader(key) != nullptr;
 }
 
-std::vector<Shape> ReadShape(const Value& part, const Value::Entry& shape, float detail, float size)
+std::vector<Shape> ReadShape(const Value& part, const Value::Entry& shape, Fineness fineness)
 {
     // Facets are part of the design, so a close-up must not add any.
     const bool flat = Option(part, "flat", false);
-    auto shapes = std::invoke(FindReader(shape.key), ShapeReader(part, shape.value, flat ? 1 : detail, size));
+    auto shapes = std::invoke(FindReader(shape.key),
+                              ShapeReader(part, shape.value, flat ? Fineness{.Scale = fineness.Scale} : fineness));
     if (Option(part, "centered", false))
         Centre(shapes);
     if (flat)

@@ -11,7 +11,7 @@ constexpr int FootBlur = 3;
 constexpr int Margin = 2 * FootBlur + 1;
 constexpr float LargestStamp = 2000;
 constexpr float FarthestStamp = 1e7f;
-// A mesh that floats higher than this does not dim the ground beneath it.
+// A piece that floats higher than this does not dim the ground beneath it.
 constexpr float HighestFoot = 0.5f;
 // Shade fades in over this height above the ground's.
 constexpr float ShadeRamp = 0.08f;
@@ -78,9 +78,9 @@ private:
     std::vector<std::uint8_t> _cells;
 };
 
-// The mesh's opaque surfaces as light with this slant meets them.
+// The opaque pieces that reach below a height, as light with this slant meets them.
 HeightField Flatten(const Mesh& mesh, std::span<const Vec3> points, const Mat4& transform, Vec2 slant,
-                    const PixelRect& area)
+                    const PixelRect& area, float below = std::numeric_limits<float>::max())
 {
     const Vec3 toLight = glm::inverse(glm::mat3(transform)) * Vec3(-slant.x, 1, -slant.y);
     const Vec2 firstCentre = Vec2(area.X, area.Y) + 0.5f;
@@ -91,7 +91,8 @@ HeightField Flatten(const Mesh& mesh, std::span<const Vec3> points, const Mat4& 
     };
     HeightField field(area.Width, area.Height);
     for (const Mesh::Piece& piece : mesh.Pieces) {
-        if (piece.Transparent)
+        if (piece.Transparent || std::ranges::none_of(points.subspan(piece.FirstVertex, piece.VertexCount),
+                                                      [&](const Vec3& point) { return point.y < below; }))
             continue;
         for (const auto& [corners, plane] : mesh.TrianglesOf(piece))
             if (glm::dot(Vec3(plane), toLight) > 0)
@@ -132,9 +133,7 @@ ShadowStamp ShadowStamp::Of(const Mesh& mesh, const Mat4& transform, Vec2 slant)
 
     HeightField height = Flatten(mesh, points, transform, slant, area);
     HeightField shade = height.Cover();
-    const bool stands = std::ranges::any_of(points, [](const Vec3& point) { return point.y < HighestFoot; });
-    HeightField foot =
-        stands ? Flatten(mesh, points, transform, {0, 0}, area).Cover() : HeightField(area.Width, area.Height);
+    HeightField foot = Flatten(mesh, points, transform, {0, 0}, area, HighestFoot).Cover();
     height.Blur<ShadeBlur>();
     shade.Blur<ShadeBlur>();
     foot.Blur<FootBlur>();
