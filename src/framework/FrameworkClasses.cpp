@@ -1,5 +1,7 @@
 #include "framework/FrameworkClasses.h"
 
+#include "framework/kit/CanvasAspectMatcher.h"
+#include "framework/kit/OpenHyperlinks.h"
 #include "framework/scene/Assets.h"
 #include "framework/scene/DestroyOnAwake.h"
 #include "framework/scene/ObjectComment.h"
@@ -17,6 +19,7 @@ void RegisterFrameworkClasses()
 {
     ClassRegistry::Add<AppController, AppStartedExtension, AllLoadedExtension, TimeManager, Assets>();
     ClassRegistry::Add<VostrelBehaviour, VostrelUIBehaviour, KillTweensOnDestroy, DestroyOnAwake, ObjectComment>();
+    ClassRegistry::Add<CanvasAspectMatcher, OpenHyperlinks>();
 }
 
 } // namespace grellan

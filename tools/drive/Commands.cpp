@@ -76,6 +76,7 @@ const Command Commands[] = {
 
     // Reports
     {"state", 0, 0, [](Call& c) { c.report = Reports::State(); }},
+    {"screen", 0, 0, [](Call& c) { c.report = Reports::Screen(); }},
     {"stats", 0, 0, [](Call& c) { c.report = Reports::Stats(c.driver); }},
     {"tree", 1, 1, [](Call& c) { c.report = Reports::Tree(*Targets::Find(c.words[0])); }},
     {"shot", 1, Any, [](Call& c) { c.driver.Draw().SavePng(c.text); }},

@@ -2,6 +2,7 @@
 
 #include "host/input/Input.h"
 #include "host/platform/Screen.h"
+#include "host/widgets/InputField.h"
 
 namespace grellan {
 
@@ -100,6 +101,8 @@ void Finger::Pinch(float spread, float degrees)
 
 void Finger::Type(const std::string& text)
 {
+    if (!InputField::Focused())
+        throw Error("No field has the focus");
     Input::PostText(text);
     Input::PostKey(Key::Enter);
     _driver.Frames(RestFrames);

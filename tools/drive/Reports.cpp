@@ -1,6 +1,7 @@
 #include "drive/Reports.h"
 
 #include "game/save/VostrelGameSave.h"
+#include "drive/ShownWidgets.h"
 #include "host/core/Logger.h"
 #include "host/render/Renderer.h"
 #include "host/scene/Scene.h"
@@ -10,6 +11,11 @@ namespace grellan::Reports {
 Value State()
 {
     return Value::Map({{"save", App::GameSave().Snapshot()}});
+}
+
+Value Screen()
+{
+    return Value::Map({{"windows", Value::List()}, {"buttons", ShownWidgets::Buttons()}, {"texts", ShownWidgets::Texts()}});
 }
 
 Value Stats(Driver& driver)

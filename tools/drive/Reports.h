@@ -7,6 +7,7 @@
 namespace grellan::Reports {
 
 Value State();
+Value Screen();
 Value Stats(Driver& driver);
 Value Tree(SceneObject& top);
 

@@ -1,5 +1,6 @@
 #include "drive/Targets.h"
 
+#include "drive/ShownWidgets.h"
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
 #include "host/platform/Screen.h"
@@ -68,6 +69,8 @@ std::vector<Ref<SceneObject>> FindAll(std::string_view name)
 
 std::optional<Vec2> PointOf(SceneObject& object)
 {
+    if (ShownWidgets::IsOnCanvas(object))
+        return ShownWidgets::PointOf(object);
     const auto camera = Camera::Main();
     if (!camera)
         return std::nullopt;

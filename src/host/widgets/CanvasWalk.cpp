@@ -1,6 +1,5 @@
 #include "host/widgets/CanvasWalk.h"
 
-#include "host/platform/Screen.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/MeshModifier.h"
 #include "host/widgets/paint/Painter.h"
@@ -11,18 +10,10 @@ namespace {
 // Shadows and outlines reach this far beyond a widget's rectangle.
 constexpr float Overhang = 60;
 
-Rect Intersection(const Rect& a, const Rect& b)
-{
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(min, glm::min(a.max, b.max))};
-}
-
 bool IsInSight(const Widget& widget, const Placement& placement)
 {
     const Rect area = widget.Frame().GetRect();
-    const Rect covered = placement.Cover({area.min - Overhang, area.max + Overhang});
-    const Rect seen = Intersection(covered, placement.Clip.value_or(Rect{{}, Screen::Size()}));
-    return seen.Width() > 0 && seen.Height() > 0;
+    return placement.IsShown() && placement.InSight({area.min - Overhang, area.max + Overhang});
 }
 
 } // namespace
@@ -48,7 +39,7 @@ void CanvasWalk::Paint(const Canvas& canvas, Painter& painter)
         painter.BeginObject(placement);
         ForEachLive<MeshModifier>(object, [&](MeshModifier& modifier) { painter.AddModifier(modifier); });
         ForEachLive<Widget>(object, [&](Widget& widget) {
-            if (!placement.IsShown() || !IsInSight(widget, placement))
+            if (!IsInSight(widget, placement))
                 return;
             widget.Paint(painter);
             painter.EndGraphic();
@@ -96,10 +87,8 @@ Placement CanvasWalk::Enter(const SceneObject& child, Placement placement)
 Placement CanvasWalk::Within(const SceneObject& parent, Placement placement)
 {
     ForEachLive<Widget>(parent, [&](const Widget& widget) {
-        if (!widget.ClipsChildren())
-            return;
-        const Rect area = placement.Cover(widget.Frame().GetRect());
-        placement.Clip = Intersection(area, placement.Clip.value_or(area));
+        if (widget.ClipsChildren())
+            placement.ClipTo(widget.Frame().GetRect());
     });
     return placement;
 }

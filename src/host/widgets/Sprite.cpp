@@ -183,7 +183,9 @@ Texture Sprite::Rasterise(int longSide, bool grey) const
 
 Pixel Greyed(Pixel pixel)
 {
-    const auto light = uint8_t((pixel.R * 77 + pixel.G * 150 + pixel.B * 29) >> 8);
+    // Lifted a little: a true grey looks heavy among pastels.
+    constexpr float Lift = 0.2f;
+    const auto light = uint8_t(Lerp(pixel.R * 0.3f + pixel.G * 0.59f + pixel.B * 0.11f, 255.0f, Lift) + 0.5f);
     return {light, light, light, pixel.A};
 }
 

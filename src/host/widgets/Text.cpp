@@ -11,9 +11,9 @@ constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
 } // namespace
 
-Text::Text()
+Text::Text() : _outlineColor(Theme::ParseColor("text").value_or(Colors::Black))
 {
-    SetColor(Theme::ParseColor("text").value_or(Colors::Black));
+    SetColor(_outlineColor);
     SetRaycastTarget(false);
 }
 

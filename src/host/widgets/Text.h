@@ -58,7 +58,7 @@ private:
     bool _plain = false;
     float _outline = 0;
     float _shadow = 0; // how far a copy in the outline's colour drops below it
-    Color _outlineColor{0.2f, 0.1f, 0.05f, 1};
+    Color _outlineColor;
     FIELDS(_text, _size, _minSize, _bold, _align, _wrap, _lineSpacing, _plain, _outline, _shadow, _outlineColor);
 
     bool _caret = false;

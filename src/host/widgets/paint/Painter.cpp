@@ -197,8 +197,7 @@ void Painter::UsePage(const std::shared_ptr<const Texture>& page)
 
 Pixel Painter::Shade(Color color) const
 {
-    const float light = _placement.Brightness;
-    const Pixel pixel = ToPixel({color.r * light, color.g * light, color.b * light, color.a});
+    const Pixel pixel = ToPixel((color * _placement.Brightness).WithAlpha(color.a));
     return _grey ? Greyed(pixel) : pixel;
 }
 

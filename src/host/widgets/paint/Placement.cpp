@@ -1,5 +1,7 @@
 #include "host/widgets/paint/Placement.h"
 
+#include "host/platform/Screen.h"
+
 #include <glm/matrix.hpp>
 
 namespace grellan {
@@ -8,6 +10,12 @@ namespace {
 glm::mat3 PlaneToScreen(const Mat4& m)
 {
     return {m[0].x, m[0].y, m[0].w, m[1].x, m[1].y, m[1].w, m[3].x, m[3].y, m[3].w};
+}
+
+// Inside out when they do not meet.
+Rect Intersection(const Rect& a, const Rect& b)
+{
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
 float StepUp(float scale)
@@ -36,6 +44,19 @@ Rect Placement::Cover(const Rect& local) const
     const Vec2 min = local.min, max = local.max;
     const Vec2 a = Project(min), b = Project({min.x, max.y}), c = Project(max), d = Project({max.x, min.y});
     return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+}
+
+std::optional<Rect> Placement::InSight(const Rect& local) const
+{
+    const Rect screen{{}, Screen::Size()};
+    const Rect seen = Intersection(Intersection(Cover(local), screen), Clip.value_or(screen));
+    return seen.Width() >= 0 && seen.Height() >= 0 ? std::optional(seen) : std::nullopt;
+}
+
+void Placement::ClipTo(const Rect& local)
+{
+    const Rect area = Cover(local);
+    Clip = Intersection(area, Clip.value_or(area));
 }
 
 bool Placement::IsShown() const

@@ -21,6 +21,9 @@ struct Placement {
     Vec2 Unproject(Vec2 screen) const;
     // The pixels that a rectangle covers.
     Rect Cover(const Rect& local) const;
+    // Those of them that are on the screen and not clipped away.
+    std::optional<Rect> InSight(const Rect& local) const;
+    void ClipTo(const Rect& local);
     // False behind the camera or when scaled to nothing.
     bool IsShown() const;
     // Pixels a unit to rasterise at. It moves in steps, so that a bump or a zoom reuses the pictures it has.
