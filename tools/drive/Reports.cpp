@@ -1,7 +1,7 @@
 #include "drive/Reports.h"
 
-#include "game/save/VostrelGameSave.h"
 #include "drive/ShownWidgets.h"
+#include "game/save/VostrelGameSave.h"
 #include "host/core/Logger.h"
 #include "host/render/Renderer.h"
 #include "host/scene/Scene.h"
@@ -15,7 +15,8 @@ Value State()
 
 Value Screen()
 {
-    return Value::Map({{"windows", Value::List()}, {"buttons", ShownWidgets::Buttons()}, {"texts", ShownWidgets::Texts()}});
+    return Value::Map(
+        {{"windows", Value::List()}, {"buttons", ShownWidgets::Buttons()}, {"texts", ShownWidgets::Texts()}});
 }
 
 Value Stats(Driver& driver)

@@ -1,5 +1,6 @@
 #include "host/widgets/CanvasWalk.h"
 
+#include "host/core/Logger.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/MeshModifier.h"
 #include "host/widgets/paint/Painter.h"
@@ -41,7 +42,7 @@ void CanvasWalk::Paint(const Canvas& canvas, Painter& painter)
         ForEachLive<Widget>(object, [&](Widget& widget) {
             if (!IsInSight(widget, placement))
                 return;
-            widget.Paint(painter);
+            Guarded([&] { widget.Paint(painter); });
             painter.EndGraphic();
         });
         return true;

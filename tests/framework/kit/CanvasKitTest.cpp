@@ -18,7 +18,8 @@ protected:
 TEST_F(CanvasKitTest, TheAspectMatcherKeepsTheWholeDesignOnScreen)
 {
     Screen::Resize({1280, 720});
-    Show("CanvasScaler: {MatchWidthOrHeight: 0}\nCanvasAspectMatcher: {}\n/Design: {RectTransform: {Size: [1080, 1920]}}");
+    Show("CanvasScaler: {MatchWidthOrHeight: 0}\nCanvasAspectMatcher: {}\n/Design: {RectTransform: {Size: [1080, "
+         "1920]}}");
     EXPECT_THAT(Edges("Design"), ElementsAre(438, 0, 842, 720));
     Screen::Resize({270, 900});
     Frames();

@@ -102,7 +102,7 @@ void Painter::DrawBox(const RoundedBox& box, Color bottom, Color top)
     if (half.x <= 0 || half.y <= 0 || (bottom.a <= 0 && top.a <= 0))
         return;
 
-    const float radius = std::min({box.Radius, half.x, half.y});
+    const float radius = box.Radius;
     Corner corner;
     float density = _density;
     if (radius * density >= 1) {
@@ -115,8 +115,9 @@ void Painter::DrawBox(const RoundedBox& box, Color bottom, Color top)
                                     [&] { return corner.Rasterise(); });
 
     const float outside = corner.Outside() / density;
-    const Vec2 inside = glm::min(half, (corner.Inside() - 0.5f) / density);
-    const Vec2 cut = (inside + outside) * density / region.Size;
+    const float depth = (corner.Inside() - 0.5f) / density;
+    const Vec2 inside = glm::min(half, depth);
+    const Vec2 cut = (glm::min(glm::max(half, radius), depth) + outside) * density / region.Size;
     const bool emptyMiddle = box.Hollow || box.Ring > 0;
     DrawSlices(region, {{min - outside, min + inside, max - inside, max + outside}, {Vec2(0), cut, cut, Vec2(0)}},
                bottom, top, emptyMiddle);

@@ -15,7 +15,7 @@ class Sprite;
 // A rounded rectangle, or with a ring thickness only its rim, or with a blur its shadow.
 struct RoundedBox {
     Rect Area;
-    float Radius = 0;
+    float Radius = 0; // the corners are squashed where there is no room for it
     float Ring = 0;
     float Blur = 0;
     bool Hollow = false; // the middle will be covered, so it need not be painted
