@@ -1,0 +1,7 @@
+#pragma once
+
+namespace grellan {
+
+void RegisterTutorialClasses();
+
+} // namespace grellan

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace grellan {
+
+// An edge of the screen.
+enum class UIDirection { LEFT, RIGHT, TOP, BOTTOM };
+
+} // namespace grellan
