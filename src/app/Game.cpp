@@ -3,6 +3,7 @@
 #include "app/GameClasses.h"
 #include "framework/startup/AppController.h"
 #include "host/scene/Scene.h"
+#include "ui/framework/UILoading.h"
 
 namespace grellan {
 
@@ -10,6 +11,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _host(_options.h
 {
     RegisterGameClasses();
     Scene::Load(_options.scene);
+    _loading = Scene::FindComponent<UILoading>();
     if (const auto& controller = AppController::instance())
         controller->OnFailed.Add(this, [this](const std::string& error) { _startUpError = error; });
 }
@@ -17,7 +19,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _host(_options.h
 bool Game::IsStartingUp() const
 {
     const auto& controller = AppController::instance();
-    return controller && !controller->IsInitialized() && !_startUpError;
+    return controller && !_startUpError && (!controller->IsInitialized() || (_loading && _loading->IsShown()));
 }
 
 } // namespace grellan

@@ -5,6 +5,8 @@
 
 namespace grellan {
 
+class UILoading;
+
 // One run of Grellan: a host with the game's classes and its scene. It needs no window.
 class Game : public Tracked {
 public:
@@ -20,6 +22,7 @@ public:
 private:
     GameOptions _options;
     Host _host;
+    Ref<UILoading> _loading;
     std::optional<std::string> _startUpError;
 };
 

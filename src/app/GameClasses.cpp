@@ -2,6 +2,8 @@
 
 #include "framework/FrameworkClasses.h"
 #include "game/RuleClasses.h"
+#include "tutorial/TutorialClasses.h"
+#include "ui/framework/UIFrameworkClasses.h"
 
 namespace grellan {
 
@@ -16,8 +18,10 @@ void RegisterGameClasses()
     // World
 
     // Interface
+    RegisterUIFrameworkClasses();
 
     // Tutorial and story
+    RegisterTutorialClasses();
 
     // Online
 }
