@@ -20,8 +20,8 @@ void UILoading::OnCreated()
 void UILoading::OnLoadingCompleted()
 {
     Tween::Fade(Group, 0, FadeSeconds).WithEase(Ease::OutCubic).OnComplete({this, [this] {
-        Group->Object().SetActive(false);
-    }});
+                                                                                Group->Object().SetActive(false);
+                                                                            }});
 }
 
 void UILoading::ShowFailure(const std::string& message)

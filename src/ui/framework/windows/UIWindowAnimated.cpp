@@ -71,9 +71,10 @@ void UIWindowAnimated::BeginSlide(AnimationState state)
 
 void UIWindowAnimated::SlideTo(Vec3 position, Ease ease, const Callback<>& callback)
 {
-    _animationTween = Tween::LocalMove(uiObject, position, AnimationDuration)
-                          .WithEase(ease)
-                          .OnComplete({this, [this, callback] { FinishSlide(callback); }});
+    _animationTween =
+        Tween::LocalMove(uiObject, position, AnimationDuration).WithEase(ease).OnComplete({this, [this, callback] {
+                                                                                               FinishSlide(callback);
+                                                                                           }});
 }
 
 void UIWindowAnimated::FinishSlide(const Callback<>& callback)
