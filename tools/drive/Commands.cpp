@@ -2,6 +2,7 @@
 
 #include "drive/Expectation.h"
 #include "drive/Finger.h"
+#include "drive/Monkey.h"
 #include "drive/Reports.h"
 #include "drive/Targets.h"
 #include "host/core/Lists.h"
@@ -73,6 +74,9 @@ const Command Commands[] = {
     {"zoom", 1, 1, [](Call& c) { c.finger.Wheel(Saturate(c.Number())); }},
     {"pinch", 1, 1, [](Call& c) { c.finger.Pinch(static_cast<float>(c.Number()), 0); }},
     {"twist", 1, 1, [](Call& c) { c.finger.Pinch(1, static_cast<float>(c.Number())); }},
+
+    // Players
+    {"monkey", 1, 1, [](Call& c) { Monkey(c.driver).Play(Saturate(c.Number())); }},
 
     // Reports
     {"state", 0, 0, [](Call& c) { c.report = Reports::State(); }},
