@@ -5,6 +5,7 @@
 #include "host/core/Logger.h"
 #include "host/render/Renderer.h"
 #include "host/scene/Scene.h"
+#include "ui/framework/windows/UIWindow.h"
 
 namespace grellan::Reports {
 
@@ -15,8 +16,12 @@ Value State()
 
 Value Screen()
 {
-    return Value::Map(
-        {{"windows", Value::List()}, {"buttons", ShownWidgets::Buttons()}, {"texts", ShownWidgets::Texts()}});
+    Value windows = Value::List();
+    for (const auto& window : Scene::Root().GetComponentsInChildren<UIWindow>()) {
+        if (window->IsOpen())
+            windows.Add(window->GetClass().name);
+    }
+    return Value::Map({{"windows", windows}, {"buttons", ShownWidgets::Buttons()}, {"texts", ShownWidgets::Texts()}});
 }
 
 Value Stats(Driver& driver)

@@ -7,6 +7,7 @@
 #include "host/render/Camera.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Scene.h"
+#include "tutorial/elements/VisualElement.h"
 
 namespace grellan::Targets {
 
@@ -60,9 +61,15 @@ Vec2 Locate(std::string_view target)
 std::vector<Ref<SceneObject>> FindAll(std::string_view name)
 {
     std::vector<Ref<SceneObject>> matches;
-    Scene::Root().Visit(Include::ActiveOnly, [&](SceneObject& object) {
-        if (object.MatchesPath(name) && !object.IsDoomed())
+    const auto add = [&](SceneObject& object) {
+        if (object.IsActive() && !object.IsDoomed() && !Contains(matches, &object))
             matches.emplace_back(&object);
+    };
+    for (const auto& element : VisualElement::GetAll(std::string(name)))
+        add(element->Object());
+    Scene::Root().Visit(Include::ActiveOnly, [&](SceneObject& object) {
+        if (object.MatchesPath(name))
+            add(object);
     });
     return matches;
 }
