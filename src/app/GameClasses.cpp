@@ -4,6 +4,7 @@
 #include "game/RuleClasses.h"
 #include "tutorial/TutorialClasses.h"
 #include "ui/framework/UIFrameworkClasses.h"
+#include "world/TownClasses.h"
 
 namespace grellan {
 
@@ -16,6 +17,7 @@ void RegisterGameClasses()
     RegisterRuleClasses();
 
     // World
+    RegisterTownClasses();
 
     // Interface
     RegisterUIFrameworkClasses();

@@ -73,7 +73,8 @@ const Command Commands[] = {
     {"type", 0, Any, [](Call& c) { c.finger.Type(c.text); }},
     {"zoom", 1, 1, [](Call& c) { c.finger.Wheel(Saturate(c.Number())); }},
     {"pinch", 1, 1, [](Call& c) { c.finger.Pinch(static_cast<float>(c.Number()), 0); }},
-    {"twist", 1, 1, [](Call& c) { c.finger.Pinch(1, static_cast<float>(c.Number())); }},
+    {"swipe", 1, 1, [](Call& c) { c.finger.Pinch(1, static_cast<float>(c.Number())); }},
+    {"look", 1, 1, [](Call& c) { c.driver.Look(*Targets::Find(c.words[0])); }},
 
     // Players
     {"monkey", 1, 1, [](Call& c) { Monkey(c.driver).Play(Saturate(c.Number())); }},

@@ -3,6 +3,8 @@
 #include "host/core/Clock.h"
 #include "host/render/Renderer.h"
 
+#include "host/scene/SceneObject.h"
+#include "tutorial/TutorialEvents.h"
 #include <chrono>
 
 namespace grellan {
@@ -82,6 +84,12 @@ Texture Driver::Draw()
 {
     RunningHost();
     return PerRun<Renderer>().Screenshot();
+}
+
+void Driver::Look(const SceneObject& object)
+{
+    TutorialEvents::CameraMove({.Position = object.Position(), .OnMoveCompletedCallback = {}});
+    Frames(2);
 }
 
 Host& Driver::RunningHost()

@@ -7,6 +7,8 @@
 
 namespace grellan {
 
+class SceneObject;
+
 // Runs the real game without a window, on a virtual clock. Finger plays it; Commands.h gives it a script language.
 class Driver {
 public:
@@ -31,6 +33,9 @@ public:
 
     // Draws the present state off screen.
     Texture Draw();
+
+    // Puts the camera over an object of the town.
+    void Look(const SceneObject& object);
 
     // What the next start will use
     GameOptions& Options() { return _options; }

@@ -84,14 +84,13 @@ void Finger::Wheel(int notches)
     }
 }
 
-void Finger::Pinch(float spread, float degrees)
+void Finger::Pinch(float spread, float sideways)
 {
-    const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
     const float reach = PinchReach * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
     for (int frame = 0; frame <= PinchFrames + 1; ++frame) {
         const float progress = static_cast<float>(frame) / PinchFrames;
-        const float angle = glm::radians(Lerp(0.0f, degrees, progress));
-        const Vec2 arm = Vec2(std::cos(angle), std::sin(angle)) * reach * Lerp(1.0f, spread, progress);
+        const Vec2 middle = Vec2(Screen::Size()) / 2.0f + Vec2(Lerp(0.0f, sideways, progress), 0);
+        const Vec2 arm{reach * Lerp(1.0f, spread, progress), 0};
         Input::PostTouch(0, middle - arm, frame <= PinchFrames);
         Input::PostTouch(1, middle + arm, frame <= PinchFrames);
         _driver.Frames();

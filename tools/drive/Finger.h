@@ -23,8 +23,8 @@ public:
     void Release();
 
     void Wheel(int notches);
-    // Two fingers around the middle of the screen spread by a factor and turn counter-clockwise.
-    void Pinch(float spread, float degrees);
+    // Two fingers around the middle of the screen spread by a factor and move right by some pixels.
+    void Pinch(float spread, float sideways);
     void Type(const std::string& text);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "game/definitions/Definitions.h"
 #include "host/render/Camera.h"
+#include "world/camera/CameraAutoFocus.h"
 
 namespace grellan {
 
@@ -45,9 +46,12 @@ void VostrelGameSave::SaveCamera()
     const auto camera = RiggedCamera();
     if (!camera)
         return;
+    // A fixed view is not saved, but the town view behind it. It never turns the rig.
+    const auto& town = CameraAutoFocus::Remembered();
+    const bool isFixed = town.CameraIsInMinionWindow;
     CurrentSaveData().CameraSave = {
-        .RigPosition = camera->Parent()->Position(),
-        .CameraPosition = camera->LocalPosition(),
+        .RigPosition = isFixed ? town.OriginalCameraRigPosition : camera->Parent()->Position(),
+        .CameraPosition = isFixed ? town.OriginalCameraLocalPosition : camera->LocalPosition(),
         .RigRotation = ToEuler(camera->Parent()->Rotation()),
     };
 }

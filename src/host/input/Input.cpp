@@ -22,13 +22,18 @@ struct TouchEvent {
     bool held;
 };
 
+struct MiddleButtonEvent {
+    bool held;
+};
+
 struct WheelEvent {
     float notches;
 };
 
 struct ReleaseAllEvent {};
 
-using InputEvent = std::variant<PointerEvent, TouchEvent, WheelEvent, ReleaseAllEvent, std::string, Key>;
+using InputEvent =
+    std::variant<PointerEvent, TouchEvent, MiddleButtonEvent, WheelEvent, ReleaseAllEvent, std::string, Key>;
 
 // Each Take answers false when the event has to wait for the next frame.
 struct InputState {
@@ -37,6 +42,8 @@ struct InputState {
     Vec2 position{}, delta{};
     bool held = false;
     bool switched = false;
+    bool middleHeld = false;
+    bool middlePressed = false;
     std::vector<Touch> touches;
     std::optional<int> primaryTouch;
     float wheel = 0;
@@ -47,6 +54,7 @@ struct InputState {
     {
         delta = {};
         switched = false;
+        middlePressed = false;
         wheel = 0;
         typed.clear();
         key.reset();
@@ -89,9 +97,16 @@ struct InputState {
     {
         if (!Take(PointerEvent{position, false}))
             return false;
+        middleHeld = false;
         primaryTouch.reset();
         for (Touch& touch : touches)
             touch.phase = TouchPhase::Ended;
+        return true;
+    }
+
+    bool Take(const MiddleButtonEvent& event)
+    {
+        middlePressed = middleHeld = event.held;
         return true;
     }
 
@@ -149,6 +164,16 @@ bool Input::PointerReleased()
     return State().switched && !State().held;
 }
 
+bool Input::MiddleButtonHeld()
+{
+    return State().middleHeld;
+}
+
+bool Input::MiddleButtonPressed()
+{
+    return State().middlePressed;
+}
+
 std::span<const Touch> Input::Touches()
 {
     return State().touches;
@@ -172,6 +197,11 @@ bool Input::KeyPressed(Key key)
 void Input::PostPointer(Vec2 position, bool held)
 {
     State().waiting.emplace_back(PointerEvent{position, held});
+}
+
+void Input::PostMiddleButton(bool held)
+{
+    State().waiting.emplace_back(MiddleButtonEvent{held});
 }
 
 void Input::PostTouch(int id, Vec2 position, bool held)

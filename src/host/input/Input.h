@@ -26,6 +26,8 @@ public:
     static bool PointerHeld();
     static bool PointerPressed();
     static bool PointerReleased();
+    static bool MiddleButtonHeld();
+    static bool MiddleButtonPressed();
 
     // Fingers only; a mouse gives none.
     static std::span<const Touch> Touches();
@@ -38,6 +40,7 @@ public:
     // For the platform and the driver. Events take effect from the next frame on, in order, and are spread over
     // frames where that is needed for every press, release and key to be seen.
     static void PostPointer(Vec2 position, bool held);
+    static void PostMiddleButton(bool held);
     static void PostTouch(int id, Vec2 position, bool held);
     static void PostWheel(float notches);
     static void PostText(std::string text);

@@ -123,6 +123,8 @@ void DesktopLoop::Handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             PostMouse({event.button.x, event.button.y}, event.button.state == SDL_PRESSED);
+        else if (event.button.button == SDL_BUTTON_MIDDLE)
+            Input::PostMiddleButton(event.button.state == SDL_PRESSED);
         return;
     case SDL_MOUSEWHEEL: return Input::PostWheel(event.wheel.preciseY);
     case SDL_FINGERDOWN:

@@ -22,6 +22,8 @@ public:
     float PlaneDistance() const { return Root()._planeDistance; }
     // The main camera unless another is set; none for an overlay.
     Ref<Camera> WorldCamera() const;
+    void SetWorldCamera(Ref<Camera> camera) { _camera = std::move(camera); }
+    void SetPlaneDistance(float distance) { _planeDistance = distance; }
     // Pixels a unit, on a canvas that covers the screen.
     float ScaleFactor() const;
 

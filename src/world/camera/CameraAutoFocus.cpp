@@ -1,0 +1,76 @@
+#include "world/camera/CameraAutoFocus.h"
+
+#include "framework/GameEvents.h"
+#include "host/render/Camera.h"
+#include "tutorial/TutorialEvents.h"
+#include "world/camera/CameraControls.h"
+
+namespace grellan {
+
+void CameraAutoFocus::OnCreated()
+{
+    Remembered() = {};
+    _cameraControls = GetComponent<CameraControls>();
+
+    GameEvents::CameraMove.Add(this, &Self::CameraMove);
+    TutorialEvents::CameraMove.Add(this, &Self::TutorialCameraMove);
+    GameEvents::FocusCameraToPosition.Add(this, &Self::FixedFocusStart);
+    GameEvents::LockCamera.Add(this, &Self::LockCamera);
+    GameEvents::UnfocusFocusedCamera.Add(this, &Self::FixedFocusEnd);
+}
+
+void CameraAutoFocus::TutorialCameraMove(const CameraMoveEvent& evt)
+{
+    Glide(evt.Position, evt.Duration).OnComplete({this, [arrived = evt.OnMoveCompletedCallback] { arrived(); }});
+}
+
+Tween CameraAutoFocus::Glide(Vec3 target, float speed)
+{
+    Tween::KillAll(Pivot());
+    return Tween::Move(Pivot(), {target.x, 0, target.z}, speed).SpeedBased().OnStep({this, [] {
+                                                                                         GameEvents::CameraMoved();
+                                                                                     }});
+}
+
+void CameraAutoFocus::LockCamera()
+{
+    // From one fixed view to the next, the way back stays the town view.
+    if (!Remembered().CameraIsInMinionWindow)
+        Remembered() = {true, Pivot().Position(), CameraObject().LocalPosition(), CameraObject().Rotation()};
+    Tween::KillAll(Pivot());
+    _cameraControls->SetEnabled(false);
+    _cameraControls->ElasticZoomEnabled = false;
+}
+
+void CameraAutoFocus::FixedFocusStart(const Ref<SceneObject>& camPos)
+{
+    LockCamera();
+    Pivot().SetPosition(camPos->Parent()->Position());
+    CameraObject().SetPosition(camPos->Position());
+    CameraObject().SetRotation(camPos->Rotation());
+}
+
+void CameraAutoFocus::FixedFocusEnd()
+{
+    _cameraControls->SetEnabled(true);
+    TownView& view = Remembered();
+    if (!std::exchange(view.CameraIsInMinionWindow, false))
+        return;
+    Tween::KillAll(Pivot());
+    Pivot().SetPosition(view.OriginalCameraRigPosition);
+    CameraObject().SetLocalPosition(view.OriginalCameraLocalPosition);
+    CameraObject().SetRotation(view.OriginalCameraRotation);
+    _cameraControls->ElasticZoomEnabled = true;
+}
+
+SceneObject& CameraAutoFocus::Pivot() const
+{
+    return *_cameraControls->CameraPivot;
+}
+
+SceneObject& CameraAutoFocus::CameraObject() const
+{
+    return _cameraControls->Camera->Object();
+}
+
+} // namespace grellan

@@ -1,0 +1,17 @@
+#include "world/scenery/BucketPhysics.h"
+
+namespace grellan {
+
+void BucketPhysics::OnActivated()
+{
+    Pivot->SetPosition(Object().Position());
+    Pivot->SetActive(true);
+}
+
+void BucketPhysics::OnDeactivated()
+{
+    if (Pivot)
+        Pivot->SetActive(false);
+}
+
+} // namespace grellan

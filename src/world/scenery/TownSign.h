@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/scene/VostrelBehaviour.h"
+#include "world/selection/ISelectable.h"
+
+namespace grellan {
+
+// The sign of a street: a tap opens the street's window, and its notices appear above it.
+class TownSign : public VostrelBehaviour, public ISelectable {
+    CLASS(TownSign, VostrelBehaviour);
+
+public:
+    std::string Id;
+    Ref<SceneObject> NotificationPosition;
+    FIELDS(Id, NotificationPosition);
+
+    void Select() override;
+    bool SelectStartDrag() override { return false; }
+
+    Vec3 GetInfoPlatePosition() const;
+};
+
+} // namespace grellan
