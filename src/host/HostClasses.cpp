@@ -2,6 +2,7 @@
 
 #include "host/animation/AnimationGraph.h"
 #include "host/animation/Animator.h"
+#include "host/audio/AudioSource.h"
 #include "host/data/ClassRegistry.h"
 #include "host/physics/Physics.h"
 #include "host/render/RenderClasses.h"
@@ -10,6 +11,7 @@ namespace grellan {
 
 void RegisterHostClasses()
 {
+    ClassRegistry::Add<AudioSource>();
     ClassRegistry::Add<Animator, AnimationGraph>();
     ClassRegistry::Add<BoxCollider, SphereCollider, RigidBody>();
     RegisterRenderClasses();
