@@ -2,7 +2,9 @@
 
 #include "host/core/Math.h"
 
+#include <array>
 #include <span>
+#include <utility>
 
 namespace grellan {
 
