@@ -6,6 +6,7 @@
 #include "framework/random/ListExtensions.h"
 #include "framework/random/WeightedRandom.h"
 #include "game/economy/PlayerController.h"
+#include "game/economy/candy/CustomCandyData.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 #include "host/core/Logger.h"
@@ -14,9 +15,10 @@ namespace grellan {
 
 namespace {
 
+constexpr float CustomCandyCraftTime = 600;
+
 template <class Row>
-const Row& RowByKey(const std::vector<Row>& table, std::string Row::*column, std::string_view key,
-                    std::string_view query)
+const Row& RowByKey(const auto& table, std::string Row::*column, std::string_view key, std::string_view query)
 {
     if (const Row* row = FindBy(table, column, key))
         return *row;
@@ -53,6 +55,32 @@ std::vector<const Row*> SavedCustomCandies(Definitions& definitions,
     return rows;
 }
 
+ProductDefinition ProductRowOf(const CustomCandyData& candy)
+{
+    ProductDefinition row;
+    row.ProductId = candy.ToString();
+    row.CoinValue = candy.GetCoinValue();
+    row.XpValue = candy.GetXpValue();
+    row.BuildingId = candy.Building;
+    row.CraftTime = CustomCandyCraftTime;
+    row.InputResource1Id = candy.Ingredients[0];
+    row.InputResource2Id = candy.Ingredients[1];
+    row.InputResource3Id = candy.Ingredients[2];
+    row.ProductAmount = row.InputResource1Amount = row.InputResource2Amount = row.InputResource3Amount = 1;
+    for (const std::string& ingredient : candy.Ingredients)
+        row.InputPriceList.Add({ingredient, 1});
+    return row;
+}
+
+ResourceDefinition ResourceRowOf(const CustomCandyData& candy)
+{
+    ResourceDefinition row;
+    row.Id = candy.ToString();
+    row.Name = candy.Name.empty() ? CustomCandyData::DefaultName : candy.Name;
+    row.Storage = true;
+    return row;
+}
+
 } // namespace
 
 void Definitions::Initialize(CompletionCallback onComplete, FailureCallback)
@@ -65,12 +93,17 @@ void Definitions::Initialize(CompletionCallback onComplete, FailureCallback)
 
 const ResourceDefinition& Definitions::GetResourceDefinition(std::string_view resource)
 {
+    if (CustomCandyData::IsStringCustomCandy(resource))
+        RegisterCustomCandyFromString(resource);
     return _data.Resource(resource);
 }
 
 const ProductDefinition& Definitions::GetProductDefinition(std::string_view id)
 {
-    return RowByKey(_data.Products, &ProductDefinition::ProductId, id, "GetProductDefinition");
+    if (!CustomCandyData::IsStringCustomCandy(id))
+        return RowByKey(_data.Products, &ProductDefinition::ProductId, id, "GetProductDefinition");
+    RegisterCustomCandyFromString(id);
+    return RowByKey(_customProducts, &ProductDefinition::ProductId, id, "GetProductDefinition");
 }
 
 const SkinDefinition& Definitions::GetSkinDefinition(std::string_view id) const
@@ -225,6 +258,18 @@ int Definitions::GetMissingResourceGemCost(const PriceList& missing)
     for (const Price& price : missing)
         gems = SaturatingAdd(gems, GetMissingResourceGemCost(price));
     return gems;
+}
+
+void Definitions::RegisterCustomCandy(const CustomCandyData& candy)
+{
+    _customProducts.push_back(ProductRowOf(candy));
+    _data.AddResource(_customResources.emplace_back(ResourceRowOf(candy)));
+}
+
+void Definitions::RegisterCustomCandyFromString(std::string_view customCandyDataBatch)
+{
+    if (!_data.FindResource(customCandyDataBatch))
+        RegisterCustomCandy(CustomCandyData(customCandyDataBatch));
 }
 
 std::vector<const ResourceDefinition*> Definitions::GetAllCustomCandyResourceDefinitions()

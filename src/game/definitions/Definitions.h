@@ -4,7 +4,11 @@
 #include "game/definitions/Constants.h"
 #include "game/definitions/DefinitionsData.h"
 
+#include <deque>
+
 namespace grellan {
+
+struct CustomCandyData;
 
 // Loads the tables at start-up and answers every question about them. Rows stay valid for the whole run.
 class Definitions : public AppExtension {
@@ -58,12 +62,19 @@ public:
     int GetMissingResourceGemCost(const Price& missing);
     int GetMissingResourceGemCost(const PriceList& missing);
 
+    // A custom candy gets its rows when it is invented, or when its id is first looked up.
+    void RegisterCustomCandy(const CustomCandyData& candy);
+    void RegisterCustomCandyFromString(std::string_view customCandyDataBatch);
+
     // The custom candies of the saved buildings
     std::vector<const ResourceDefinition*> GetAllCustomCandyResourceDefinitions();
     std::vector<const ProductDefinition*> GetAllCustomCandyProductDefinitions();
 
 private:
     DefinitionsData _data;
+    // Deques, so that the rows stay where they are as more are added.
+    std::deque<ProductDefinition> _customProducts;
+    std::deque<ResourceDefinition> _customResources;
     const PlayerLevelDefinition _emptyLevel{};
 };
 
