@@ -7,31 +7,26 @@ namespace grellan {
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 struct Patience {
-    SteadyClock::duration length = std::chrono::seconds(1);
+    std::chrono::milliseconds length = std::chrono::seconds(1);
 };
 
 } // namespace
 
-Worker::Worker(std::function<void(std::stop_token)> job)
+WaitForThread::WaitForThread(std::future<void> outcome) : _outcome(std::move(outcome))
 {
     if (Clock::IsVirtual())
-        _patientUntil = SteadyClock::now() + PerRun<Patience>().length;
-    std::packaged_task<void(std::stop_token)> task(std::move(job));
-    _outcome = task.get_future();
-    _thread = std::jthread(std::move(task));
+        _patientUntil = std::chrono::steady_clock::now() + PerRun<Patience>().length;
 }
 
-bool Worker::IsOver()
+bool WaitForThread::IsOver()
 {
     return _outcome.wait_until(_patientUntil) == std::future_status::ready;
 }
 
-void Worker::SetPatience(Seconds patience)
+void WaitForThread::SetPatience(std::chrono::milliseconds patience)
 {
-    PerRun<Patience>().length = std::chrono::duration_cast<SteadyClock::duration>(patience);
+    PerRun<Patience>().length = patience;
 }
 
 } // namespace grellan

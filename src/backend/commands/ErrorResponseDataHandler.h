@@ -1,0 +1,19 @@
+#pragma once
+
+#include "backend/commands/ResponseDataHandler.h"
+
+namespace grellan {
+
+// The head of the response chain: it acts on failed answers by their code, and guards the links behind it.
+class ErrorResponseDataHandler final : public ResponseDataHandler {
+public:
+    void HandleResponseData(const ResponseData& responseData) override;
+
+    static std::string GetShortRequestId(const std::string& requestId);
+
+private:
+    static void ProcessError(const ResponseData& responseData);
+    static void ProcessException(const std::exception& exception, const ResponseData& responseData);
+};
+
+} // namespace grellan

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "backend/BackendTime.h"
+#include "backend/http/CommonHeadersHandler.h"
+#include "backend/http/RequestSender.h"
+#include "backend/wire/JsonParserPolymorph.h"
+#include "backend/wire/ResponseData.h"
+
+#include <set>
+
+namespace grellan {
+
+// Carries a request from a record to a typed answer. A failure of the network or of the server is an answer too.
+class TamberRequestSender {
+public:
+    static constexpr int MAX_RETRY_COUNT = 3;
+
+    TamberRequestSender(const CommonRequestHeaders& headers, const BackendTime& backendTime, const IJsonParser& parser);
+
+    template <std::derived_from<ResponseData> Response>
+    Task<Response> SendAsync(RequestData request, int attempts = MAX_RETRY_COUNT) const
+    {
+        const RequestResult result = co_await SendRawAsync(request, attempts);
+        Response response = co_await ProcessResult<Response>(result, request.IsConfidential);
+        HideSecrets(response.Error);
+        co_return response;
+    }
+
+    template <class Response>
+    Task<Response> SendDataAsync(std::string url, const auto& record, int attempts = MAX_RETRY_COUNT) const
+    {
+        return SendAsync<Response>(RequestData::Post(std::move(url), ToValue(record, JsonSerializerSettings)), attempts);
+    }
+
+    template <class Response>
+    Task<Response> SendGetAsync(std::string url, int attempts = MAX_RETRY_COUNT) const
+    {
+        return SendAsync<Response>({.Url = std::move(url)}, attempts);
+    }
+
+    Task<RequestResult> SendRawAsync(RequestData request, int attempts = MAX_RETRY_COUNT) const;
+
+    const IJsonParser& JsonParser() const { return _jsonParser; }
+
+    // Errors end up in logs and reports, so this text is struck from any that repeats it.
+    void KeepSecret(const std::string& secret);
+
+private:
+    template <class Response>
+    Task<Response> ProcessResult(RequestResult result, bool confidential) const
+    {
+        Response failure;
+        failure.Time = _backendTime.GetLastTime();
+        if (!result.Success) {
+            failure.Error = ExchangeError(result);
+            co_return failure;
+        }
+        try {
+            auto response = co_await _jsonParser.DeserializeObject<Response>(result.Data);
+            if (!response)
+                throw Error("Empty response received!");
+            co_return std::move(*response);
+        } catch (const Error& problem) {
+            failure.Error = ReadingError(problem, confidential ? Withheld : result.Data, TypeName<Response>());
+        }
+        co_return failure;
+    }
+
+    static ErrorData ExchangeError(const RequestResult& result);
+    static ErrorData ReadingError(const Error& problem, const std::string& body, const std::string& recordName);
+    void HideSecrets(ErrorData& error) const;
+
+    static constexpr const char* Withheld = "(withheld)";
+
+    const IJsonParser& _jsonParser;
+    const BackendTime& _backendTime;
+    RequestSender _requestSender;
+    std::set<std::string> _secrets;
+};
+
+// Typed sending is generic, which no virtual operation can be, so the one sender is its own interface.
+using IRequestSender = TamberRequestSender;
+
+} // namespace grellan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/core/Routine.h"
+#include "host/data/Fields.h"
+
+namespace grellan {
+
+// Turns the text of an answer into a record.
+class IJsonParser {
+public:
+    virtual ~IJsonParser() = default;
+
+    // Nothing for an empty text or null. Throws when the text is not such a record.
+    template <class T>
+    Task<std::optional<T>> DeserializeObject(std::string text) const
+    {
+        const Value tree = co_await Parse(std::move(text));
+        co_return FromValue<std::optional<T>>(tree, {.strict = false});
+    }
+
+protected:
+    virtual Task<Value> Parse(std::string text) const = 0;
+};
+
+// Parses on a worker. Envelopes then pick the types of their data by name; see PolymorphicConverter.
+class JsonParserPolymorph final : public IJsonParser {
+    Task<Value> Parse(std::string text) const override;
+};
+
+} // namespace grellan
