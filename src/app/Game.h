@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/server/LoopbackServer.h"
 #include "host/core/Ref.h"
 
 namespace grellan {
@@ -20,7 +21,11 @@ public:
     const std::optional<std::string>& StartUpError() const { return _startUpError; }
 
 private:
+    void ChooseBackend();
+
     GameOptions _options;
+    // It outlives the host, which may still have requests under way.
+    std::optional<LoopbackServer> _server;
     Host _host;
     Ref<UILoading> _loading;
     std::optional<std::string> _startUpError;

@@ -1,7 +1,9 @@
 #include "app/GameClasses.h"
 
+#include "app/standins/StandInClasses.h"
 #include "framework/FrameworkClasses.h"
 #include "game/RuleClasses.h"
+#include "services/OnlineClasses.h"
 #include "tutorial/TutorialClasses.h"
 #include "ui/framework/UIFrameworkClasses.h"
 #include "world/TownClasses.h"
@@ -26,6 +28,8 @@ void RegisterGameClasses()
     RegisterTutorialClasses();
 
     // Online
+    RegisterOnlineClasses();
+    RegisterStandInClasses();
 }
 
 } // namespace grellan

@@ -2,6 +2,8 @@
 
 #include "host/core/Clock.h"
 
+#include <utility>
+
 namespace grellan {
 
 DateTime BackendTime::GetTime()

@@ -22,9 +22,8 @@ void ThrowIfCancelled(const std::stop_token& cancellation)
 Task<> WaitBeforeRetry(int retryNo, std::stop_token cancellation)
 {
     const double seconds = std::min(RequestSender::MAX_WAIT_INTERVAL, std::ldexp(FirstWaitSeconds, retryNo));
-    WaitUntil over([&, end = Clock::RealTime() + seconds] {
-        return Clock::RealTime() >= end || cancellation.stop_requested();
-    });
+    WaitUntil over(
+        [&, end = Clock::RealTime() + seconds] { return Clock::RealTime() >= end || cancellation.stop_requested(); });
     co_await over;
     ThrowIfCancelled(cancellation);
 }

@@ -10,8 +10,9 @@ HttpRequest TamberHttpClientSendBehaviour::CreateRequest(const RequestData& requ
     HttpRequest message = HttpClientSendBehaviour::CreateRequest(request);
     message.headers[TamberHeaders::RequestId] = request.RequestId;
     message.headers[TamberHeaders::RetryNo] = std::to_string(request.RetryNo);
-    message.headers[TamberHeaders::SentAt] = fmt::format(
-        "{}.{:03}{}", sentAt.ToString(), sentAt.TimeOfDay().Milliseconds(), sentAt.Kind() == DateTimeKind::Utc ? "Z" : "");
+    message.headers[TamberHeaders::SentAt] =
+        fmt::format("{}.{:03}{}", sentAt.ToString(), sentAt.TimeOfDay().Milliseconds(),
+                    sentAt.Kind() == DateTimeKind::Utc ? "Z" : "");
     return message;
 }
 

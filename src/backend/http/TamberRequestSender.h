@@ -29,7 +29,8 @@ public:
     template <class Response>
     Task<Response> SendDataAsync(std::string url, const auto& record, int attempts = MAX_RETRY_COUNT) const
     {
-        return SendAsync<Response>(RequestData::Post(std::move(url), ToValue(record, JsonSerializerSettings)), attempts);
+        return SendAsync<Response>(RequestData::Post(std::move(url), ToValue(record, JsonSerializerSettings)),
+                                   attempts);
     }
 
     template <class Response>

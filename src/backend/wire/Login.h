@@ -11,6 +11,8 @@ inline constexpr const char* RememberMeToken = "remember_me_token";
 
 // Who is calling; every request carries it in a header.
 struct ClientInformation {
+    static constexpr const char* StoreName = "google_play";
+
     std::string Store;
     std::string Version;
     std::string Identifier;

@@ -5,6 +5,7 @@
 #include "framework/prices/EventResourceClaimed.h"
 #include "framework/random/ListExtensions.h"
 #include "framework/random/WeightedRandom.h"
+#include "game/definitions/DefinitionsOnlineLoader.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/candy/CustomCandyData.h"
 #include "game/save/SaveData.h"
@@ -83,12 +84,17 @@ ResourceDefinition ResourceRowOf(const CustomCandyData& candy)
 
 } // namespace
 
-void Definitions::Initialize(CompletionCallback onComplete, FailureCallback)
+void Definitions::Initialize(CompletionCallback onComplete, FailureCallback onFailed)
 {
+    const auto finish = [this, onComplete] {
+        _data.Parse();
+        GameEvents::DefinitionsLoaded();
+        onComplete();
+    };
+    if (LoadDefinitionsOnline)
+        return Object().AddComponent<DefinitionsOnlineLoader>()->LoadDefinitions({this, finish}, onFailed, _data);
     _data.ReadPackaged();
-    _data.Parse();
-    GameEvents::DefinitionsLoaded();
-    onComplete();
+    finish();
 }
 
 const ResourceDefinition& Definitions::GetResourceDefinition(std::string_view resource)

@@ -15,6 +15,10 @@ class Definitions : public AppExtension {
     CLASS(Definitions, AppExtension);
 
 public:
+    // For development: take the tables from the export server instead of the package.
+    bool LoadDefinitionsOnline = false;
+    FIELDS(LoadDefinitionsOnline);
+
     void Initialize(CompletionCallback onComplete, FailureCallback onFailed) override;
 
     DefinitionsData& GetDefinitions() { return _data; }

@@ -12,6 +12,7 @@ namespace grellan {
 std::string_view Trim(std::string_view text);
 // Empty parts are kept.
 std::vector<std::string> Split(std::string_view text, char separator);
+std::string ReplaceAll(std::string text, std::string_view what, std::string_view with);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // The whole text as a finite number, whatever the locale. A sign and surrounding blanks are allowed.

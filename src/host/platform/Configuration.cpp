@@ -21,6 +21,14 @@ std::string Configuration::Get(std::string_view name)
     return found == values.end() ? std::string() : found->second;
 }
 
+std::string Configuration::Address(std::string_view hostSetting, std::string_view path)
+{
+    std::string host = Get(hostSetting);
+    if (host.ends_with('/'))
+        host.pop_back();
+    return host.empty() ? host : host.append(path);
+}
+
 void Configuration::Set(std::string_view name, std::string value)
 {
     PerRun<Given>().values[std::string(name)] = std::move(value);

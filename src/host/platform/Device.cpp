@@ -4,8 +4,10 @@
 #include "host/core/Files.h"
 #include "host/core/Logger.h"
 
+#include <map>
 #include <random>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 namespace grellan {
 
@@ -63,6 +65,24 @@ std::string Device::OperatingSystem()
 std::string Device::Model()
 {
     return SystemNames().machine;
+}
+
+int Device::SystemMemoryMegabytes()
+{
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+std::string Device::SystemLanguage()
+{
+    static const std::map<std::string_view, const char*> names = {
+        {"C", "English"},  {"POSIX", "English"}, {"en", "English"},    {"cs", "Czech"},    {"de", "German"},
+        {"es", "Spanish"}, {"fr", "French"},     {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},
+        {"nl", "Dutch"},   {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"},  {"sv", "Swedish"},
+        {"tr", "Turkish"}, {"zh", "Chinese"}};
+    const char* setting = std::getenv("LANG");
+    const std::string_view locale = setting && *setting ? setting : "C";
+    const auto found = names.find(locale.substr(0, locale.find_first_of("_.@")));
+    return found == names.end() ? "Unknown" : found->second;
 }
 
 std::string Device::Identifier()

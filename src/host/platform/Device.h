@@ -13,6 +13,9 @@ public:
     static std::string Platform();
     static std::string OperatingSystem();
     static std::string Model();
+    static int SystemMemoryMegabytes();
+    // Its English name, such as "German"; "Unknown" for one that has none here.
+    static std::string SystemLanguage();
     // Random, made once and kept in the data folder; it says nothing about the machine.
     static std::string Identifier();
     // Whether the game runs in the host's editor mode (--dev).

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace grellan {
+
+// Serves HTTP on a free port of this machine alone, for as long as it lives.
+class LoopbackServer {
+public:
+    // It runs on the server's threads, on several at once.
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    explicit LoopbackServer(const Handler& handler);
+    ~LoopbackServer();
+
+    // Such as "http://127.0.0.1:40123"
+    const std::string& Origin() const { return _origin; }
+
+private:
+    std::unique_ptr<httplib::Server> _server;
+    std::string _origin;
+    std::thread _listener;
+};
+
+} // namespace grellan

@@ -1,0 +1,95 @@
+#include "game/definitions/DefinitionsOnlineLoader.h"
+
+#include "framework/Log.h"
+#include "game/definitions/DefinitionFactory.h"
+#include "game/definitions/DefinitionsData.h"
+#include "host/net/Http.h"
+#include "host/platform/Configuration.h"
+
+namespace grellan {
+
+namespace {
+
+constexpr std::array AllSheets = {"Buildings",
+                                  "Products",
+                                  "Jobs",
+                                  "PlayerLevel",
+                                  "Resources",
+                                  "Skins",
+                                  "Offers",
+                                  "Start",
+                                  "Market",
+                                  "MinionChat",
+                                  "MinionUnlocks",
+                                  "Characters",
+                                  "CharacterMilestones",
+                                  "CityPart",
+                                  "CityPartMilestones",
+                                  "Blockers",
+                                  "BuildingUpgrades",
+                                  "Tutorials",
+                                  "GemCosts",
+                                  "Variables",
+                                  "HeartRewards",
+                                  "VendorQuests",
+                                  "VendorFinalRewards"};
+
+// The setting may have a query of its own, such as a password.
+std::string UrlOf(const std::string& sheet)
+{
+    const std::string address = Configuration::Get("DefinitionsExportUrl");
+    return fmt::format("{}{}action=get&sheet={}", address, address.find('?') == std::string::npos ? '?' : '&', sheet);
+}
+
+std::optional<std::string> FindFault(const HttpResponse& response)
+{
+    if (!response.Succeeded())
+        return fmt::format("WebRequest.result: {0}, error: {1}", EnumName(response.result), response.error);
+    if (response.body == R"("Incorrect Password.")")
+        return "Wrong password";
+    if (!response.body.starts_with(R"([{")"))
+        return "Wrong content (not json): " + response.body;
+    return std::nullopt;
+}
+
+} // namespace
+
+void DefinitionsOnlineLoader::LoadDefinitions(CompletionCallback callbackAllLoaded, FailureCallback callbackFailed,
+                                              DefinitionsData& definitionsData)
+{
+    _callbackAllLoaded = std::move(callbackAllLoaded);
+    _callbackFailed = std::move(callbackFailed);
+    _definitionsData = &definitionsData;
+    _definitionsData->Clear();
+    _loadedSheets = 0;
+    for (const char* sheet : AllSheets)
+        StartRoutine(this, LoadSheet(sheet));
+}
+
+Routine DefinitionsOnlineLoader::LoadSheet(std::string sheet)
+{
+    const HttpResponse response = co_await Http::Get(UrlOf(sheet));
+    if (const auto fault = FindFault(response))
+        OnError(sheet, "[DefinitionsOnlineLoader] " + *fault);
+    else
+        OnDefinitionLoaded(sheet, response.body);
+}
+
+void DefinitionsOnlineLoader::OnDefinitionLoaded(const std::string& sheet, const std::string& json)
+{
+    try {
+        DefinitionFactory::CreateDefinitionFromJson(*_definitionsData, sheet, json);
+        if (++_loadedSheets == AllSheets.size())
+            OnAllLoaded();
+    } catch (const Error& error) {
+        OnError(sheet, error.what());
+    }
+}
+
+void DefinitionsOnlineLoader::OnError(const std::string& sheet, const std::string& error)
+{
+    Log::Error(error + ", " + sheet);
+    std::exchange(_callbackFailed, {})(fmt::format("The table {} could not be loaded", sheet));
+}
+
+} // namespace grellan

@@ -1,0 +1,83 @@
+#include "services/notifications/NotificationKinds.h"
+
+#include "framework/App.h"
+#include "game/definitions/Definitions.h"
+#include "game/economy/PlayerUnlockBehaviour.h"
+#include "game/save/SaveData.h"
+#include "host/core/Clock.h"
+
+namespace grellan {
+
+namespace {
+
+constexpr int VendorOpeningHour = 9;
+
+// The running product and those queued behind it; nothing for a building that is no factory.
+TimeSpan WorkLeft(const BuildingSave& building)
+{
+    if (building.Production.empty() || building.Production.front()->Empty || !building.Production.front()->Task)
+        return {};
+    TimeSpan left = building.Production.front()->Task->DurationLeft();
+    for (const auto& queued : building.Queue)
+        left = left + TimeSpan::FromSeconds(App::Definitions().GetProductDefinition(queued->ProductId).CraftTime);
+    return left;
+}
+
+} // namespace
+
+void AfterExitNotification::OnPause(bool paused)
+{
+    if (paused)
+        CreateAndSchedule();
+}
+
+DateTime AfterDaysNotification::GetScheduledTime() const
+{
+    return Clock::Now() + TimeSpan::FromDays(AddDays);
+}
+
+bool AllFactoriesFinishedNotification::CanSchedule() const
+{
+    return GetScheduledTime() > Clock::Now();
+}
+
+DateTime AllFactoriesFinishedNotification::GetScheduledTime() const
+{
+    TimeSpan longest;
+    for (const auto& building : App::CurrentSaveData().Buildings)
+        longest = std::max(longest, WorkLeft(building->BuildingSave));
+    return Clock::Now() + longest;
+}
+
+bool HeartJobReadyNotification::CanSchedule() const
+{
+    const CharacterInFactorySave& visit = App::CurrentSaveData().CharacterInFactorySave;
+    return visit.CharacterId.empty() && visit.ActivationTimeUtcTick <= 0;
+}
+
+DateTime HeartJobReadyNotification::GetScheduledTime() const
+{
+    const DateTime waitBegan(App::CurrentSaveData().CharacterInFactorySave.TriggerTimeStartUtcTick, DateTimeKind::Utc);
+    const float wait = App::Definitions().GetVariableDefinition(Constants::CharacterFactoryJob).FloatValue;
+    return waitBegan.AddSeconds(wait).ToLocalTime();
+}
+
+DateTime NewMarketNotification::GetScheduledTime() const
+{
+    const auto& refresh = App::CurrentSaveData().MarketSave.MarketRefresh;
+    return Clock::Now() + (refresh ? refresh->DurationLeft() : TimeSpan());
+}
+
+bool VendorNotification::CanSchedule() const
+{
+    return App::PlayerUnlockBehaviour().IsFeatureUnlocked(Constants::Vendor);
+}
+
+DateTime VendorDailyNotification::GetScheduledTime() const
+{
+    const DateTime now = Clock::Now();
+    const DateTime opening = now.Date() + TimeSpan::FromHours(VendorOpeningHour);
+    return now.Hour() <= VendorOpeningHour ? opening : opening + TimeSpan::FromDays(1);
+}
+
+} // namespace grellan
