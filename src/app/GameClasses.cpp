@@ -6,6 +6,7 @@
 #include "services/OnlineClasses.h"
 #include "tutorial/TutorialClasses.h"
 #include "ui/framework/UIFrameworkClasses.h"
+#include "ui/widgets/UIWidgetClasses.h"
 #include "world/TownClasses.h"
 
 namespace grellan {
@@ -23,6 +24,7 @@ void RegisterGameClasses()
 
     // Interface
     RegisterUIFrameworkClasses();
+    RegisterUIWidgetClasses();
 
     // Tutorial and story
     RegisterTutorialClasses();
