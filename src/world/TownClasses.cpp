@@ -10,6 +10,7 @@
 #include "world/camera/CameraControls.h"
 #include "world/camera/CameraDrag.h"
 #include "world/camera/CameraTouchRotate.h"
+#include "world/grid/Blocker.h"
 #include "world/grid/GridHighLight.h"
 #include "world/grid/GridManager.h"
 #include "world/grid/TileMap.h"
@@ -19,6 +20,7 @@
 #include "world/scenery/CityPart.h"
 #include "world/scenery/CityPartsManager.h"
 #include "world/scenery/GameCanvases.h"
+#include "world/scenery/Scatter.h"
 #include "world/scenery/TimeOfDay.h"
 #include "world/scenery/TownSign.h"
 #include "world/selection/MouseToObjectSelection.h"
@@ -28,9 +30,9 @@ namespace grellan {
 void RegisterTownClasses()
 {
     ClassRegistry::Add<CameraAutoFocus, CameraBorders, CameraControls, CameraDrag, CameraTouchRotate>();
-    ClassRegistry::Add<GridHighLight, GridManager, GridTile, TileMap, MouseToObjectSelection>();
+    ClassRegistry::Add<Blocker, GridHighLight, GridManager, GridTile, TileMap, MouseToObjectSelection>();
     ClassRegistry::Add<AssignCameraToCanvas, AssignMainCameraToCanvas, AutoLookAtCamera, MoveTowardsCamera>();
-    ClassRegistry::Add<AutoRotate, BucketPhysics, BuildingGameCanvas, JobGameCanvas, TimeOfDay>();
+    ClassRegistry::Add<AutoRotate, BucketPhysics, BuildingGameCanvas, JobGameCanvas, Scatter, TimeOfDay>();
     ClassRegistry::Add<CityPart, CityPartsManager, TownSign>();
 }
 

@@ -4,6 +4,7 @@
 #include "host/render/Camera.h"
 #include "tutorial/TutorialEvents.h"
 #include "world/camera/CameraControls.h"
+#include "world/grid/Blocker.h"
 
 namespace grellan {
 
@@ -12,6 +13,8 @@ void CameraAutoFocus::OnCreated()
     Remembered() = {};
     _cameraControls = GetComponent<CameraControls>();
 
+    const auto moveToSelected = [this](const auto& selected) { CameraMove(selected->Object().Position()); };
+    GameEvents::BlockerSelected.Add(this, moveToSelected);
     GameEvents::CameraMove.Add(this, &Self::CameraMove);
     TutorialEvents::CameraMove.Add(this, &Self::TutorialCameraMove);
     GameEvents::FocusCameraToPosition.Add(this, &Self::FixedFocusStart);

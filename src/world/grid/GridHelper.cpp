@@ -1,6 +1,8 @@
 #include "world/grid/GridHelper.h"
 
 #include "game/save/records/BuildingData.h"
+#include "host/navigation/NavObstacle.h"
+#include "world/grid/Blocker.h"
 
 namespace grellan {
 
@@ -11,6 +13,7 @@ constexpr float FootprintYawTolerance = 1;
 constexpr float SnapYawTolerance = 0.1f;
 // These keep a position or a size that is a little off from reaching into the next cell.
 constexpr float PositionSlack = 0.1f;
+constexpr float CutOutSlack = 0.2f;
 
 Int3 Turned(Int3 size, float yaw, float tolerance)
 {
@@ -108,6 +111,20 @@ GridHelper::Cells GridHelper::GetBuildingBorderGrids(const BuildingData& buildin
 {
     const BuildingSave& save = buildingData.BuildingSave;
     return GetBuildingBorderGrids(save.Position, save.Rotation, buildingData.GridSize);
+}
+
+GridHelper::Cells GridHelper::GetBlockerGrids(const Blocker& blocker, bool withBorder)
+{
+    const SceneObject& object = blocker.Object();
+    const Vec2 cutOut = object.GetComponent<NavObstacle>()->Size - CutOutSlack;
+    const Int3 size =
+        GetGridSizeConsideringRotation({CeilToInt(cutOut.x), 0, CeilToInt(cutOut.y)}, object.EulerAngles().y);
+    const Vec3 corner = object.Position() - Vec3(size) * 0.5f + Vec3(1, 0, 1) * (0.5f + PositionSlack);
+
+    Cells cells = Area{{0, 0, 0}, size}.Widened(withBorder ? 1 : 0).Cells();
+    for (Int3& cell : cells)
+        cell = WorldToGrid(corner + Vec3(cell));
+    return cells;
 }
 
 Vec3 GridHelper::SnapBuildingModelToGrid(Int3 gridSize, float rotationY, Vec3 worldPosition)

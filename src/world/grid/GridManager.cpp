@@ -9,6 +9,7 @@
 #include "game/save/records/BuildingData.h"
 #include "host/core/Lists.h"
 #include "host/core/MathFormat.h"
+#include "host/navigation/NavSurface.h"
 #include "host/render/Camera.h"
 #include "world/grid/GridHelper.h"
 #include "world/selection/RayCastHelperSmall.h"
@@ -171,6 +172,7 @@ void GridManager::RefreshPathfinding()
 void GridManager::ApplyObstacleChanges()
 {
     App::Time().CancelDelayedCall({this, &Self::ApplyObstacleChanges}, true);
+    NavSurface::Refresh();
 }
 
 } // namespace grellan
