@@ -4,6 +4,9 @@
 #include "game/economy/PlayerController.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/trade/MarketManager.h"
+#include "game/economy/trade/OfferManager.h"
+#include "game/economy/trade/VendorManager.h"
 #include "game/save/VostrelGameSave.h"
 #include "host/data/ClassRegistry.h"
 
@@ -12,6 +15,7 @@ namespace grellan {
 void RegisterRuleClasses()
 {
     ClassRegistry::Add<Definitions, VostrelGameSave, ResourcesManager, PlayerController, PlayerUnlockBehaviour>();
+    ClassRegistry::Add<MarketManager, VendorManager, OfferManager>();
 }
 
 } // namespace grellan

@@ -25,6 +25,8 @@ struct MarketResourceDefinition : IDefinition {
     const grellan::ResourceDefinition* ResourceDefinition = nullptr;
     const grellan::ResourceDefinition* CostResourceDefinition = nullptr;
 
+    Price Goods() const { return {Resource, ResourceAmount}; }
+    Price Cost() const { return {CostResource, CostAmount}; }
     bool IsOfferedAt(int level) const { return LevelFrom <= level && (LevelTo == 0 || level <= LevelTo); }
 
     void Parse(const DefinitionsData& data) override;

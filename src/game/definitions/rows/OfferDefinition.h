@@ -5,6 +5,7 @@
 namespace grellan {
 
 class Sprite;
+struct ResourceDefinition;
 
 // A bundle in the shop.
 struct OfferDefinition : IDefinition {
@@ -37,6 +38,10 @@ struct OfferDefinition : IDefinition {
 
     int ConditionValueInt = 0;
 
+    // Those that are not used have no resource.
+    std::array<Price, 3> Rewards() const;
+    // Null when the price is no resource of the game.
+    const ResourceDefinition* PriceResource() const;
     std::shared_ptr<Sprite> IconParsed() const;
 
     void Parse(const DefinitionsData& data) override;

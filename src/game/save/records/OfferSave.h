@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/DateTime.h"
 #include "host/data/Fields.h"
 
 namespace grellan {
@@ -11,6 +12,11 @@ struct OfferSave {
     double End = 0;
     bool Purchased = false;
     FIELDS(Id, End, Purchased);
+
+    // Bought or not, it is still within its time on sale. A record whose row is gone is an error.
+    bool IsRunning() const;
+    // Negative once the end has passed.
+    int SecondsLeft() const;
 };
 
 } // namespace grellan
