@@ -1,5 +1,7 @@
 #include "framework/FrameworkClasses.h"
 
+#include "framework/audio/MusicAppExtension.h"
+#include "framework/audio/SoundAppExtension.h"
 #include "framework/kit/CanvasAspectMatcher.h"
 #include "framework/kit/OpenHyperlinks.h"
 #include "framework/scene/Assets.h"
@@ -18,6 +20,7 @@ namespace grellan {
 void RegisterFrameworkClasses()
 {
     ClassRegistry::Add<AppController, AppStartedExtension, AllLoadedExtension, TimeManager, Assets>();
+    ClassRegistry::Add<MusicAppExtension, SoundAppExtension>();
     ClassRegistry::Add<VostrelBehaviour, VostrelUIBehaviour, KillTweensOnDestroy, DestroyOnAwake, ObjectComment>();
     ClassRegistry::Add<CanvasAspectMatcher, OpenHyperlinks>();
 }
