@@ -8,7 +8,13 @@ namespace grellan {
 void AudioSource::SetVolume(float volume)
 {
     _volume = Clamp01(volume);
-    PerRun<Speaker>().SetVolume(this, _volume);
+    PerRun<Speaker>().SetVolume(this, Loudness());
+}
+
+void AudioSource::SetMuted(bool muted)
+{
+    _muted = muted;
+    SetVolume(_volume);
 }
 
 void AudioSource::Play()
@@ -53,7 +59,7 @@ void AudioSource::Advance(Sound& sound)
             sound.recording = RecordingOf(sound.clip);
         if (!sound.recording->Get())
             return;
-        speaker.Play(this, sound.recording, sound.position, _volume);
+        speaker.Play(this, sound.recording, sound.position, Loudness());
         sound.audible = true;
     }
     sound.position += Clock::DeltaTime();

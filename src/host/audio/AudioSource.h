@@ -16,6 +16,8 @@ public:
     void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
     float Volume() const { return _volume; }
     void SetVolume(float volume);
+    // It plays on unheard.
+    void SetMuted(bool muted);
 
     // Its clip, from the start and in place of whatever it was playing.
     void Play();
@@ -35,12 +37,14 @@ private:
     void OnDeactivated() override { Stop(); }
     void OnPause(bool paused) override;
     void LateTick() override;
+    float Loudness() const { return _muted ? 0 : _volume; }
     void Advance(Sound& sound);
     std::shared_ptr<Recording> RecordingOf(const std::shared_ptr<AudioClip>& clip);
 
     std::shared_ptr<AudioClip> _clip;
     float _volume = 1;
-    FIELDS(_clip, _volume);
+    bool _muted = false;
+    FIELDS(_clip, _volume, _muted);
 
     std::vector<Sound> _sounds;
     // Kept, because a sound tends to be played again; older ones are not, because tunes are large.

@@ -142,4 +142,19 @@ std::string PrintJson(const Value& value)
     return out;
 }
 
+Value ParseCbor(std::string_view bytes)
+{
+    TreeBuilder builder;
+    if (!nlohmann::json::sax_parse(bytes, &builder, nlohmann::json::input_format_t::cbor))
+        throw Error("binary data that JSON has no form for");
+    return std::move(builder.root);
+}
+
+std::string PrintCbor(const Value& value)
+{
+    std::string bytes;
+    nlohmann::json::to_cbor(nlohmann::json::parse(PrintJson(value)), bytes);
+    return bytes;
+}
+
 } // namespace grellan

@@ -9,6 +9,10 @@ Value ParseJson(std::string_view text);
 // Compact UTF-8 that ParseJson always accepts.
 std::string PrintJson(const Value& value);
 
+// The same trees in JSON's binary form. Maps come back sorted by key.
+Value ParseCbor(std::string_view bytes);
+std::string PrintCbor(const Value& value);
+
 // Unknown keys are ignored; missing keys leave their fields as constructed.
 template <class T>
 T FromJson(std::string_view text)
