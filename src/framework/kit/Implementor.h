@@ -6,8 +6,11 @@
 namespace grellan {
 
 // Lists, in an event or a model, the interfaces under which it is known besides its own class.
-#define IMPLEMENTS(...) \
-    std::vector<std::type_index> Interfaces() const override { return ::grellan::Implementor::List<__VA_ARGS__>(); } \
+#define IMPLEMENTS(...)                                                                                                \
+    std::vector<std::type_index> Interfaces() const override                                                           \
+    {                                                                                                                  \
+        return ::grellan::Implementor::List<__VA_ARGS__>();                                                            \
+    }                                                                                                                  \
     static_assert(true)
 
 // Something that can name its interfaces, which C++ does not tell from other bases.

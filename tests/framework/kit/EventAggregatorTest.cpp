@@ -19,7 +19,8 @@ struct Burnt : Baked {};
 class Aggregator : public HostTest {
 protected:
     template <class T = Baked>
-    EventHandler<T> Note(char letter, std::function<void()> then = [] {})
+    EventHandler<T> Note(
+        char letter, std::function<void()> then = [] {})
     {
         return {this, [this, letter, then] {
                     heard += letter;
@@ -56,11 +57,13 @@ TEST_F(Aggregator, DeliversByClassThenInterfaceAndInOrder)
 TEST_F(Aggregator, ChangesAndFailuresDuringADeliveryLeaveItWhole)
 {
     const auto leaving = Note('l'), joining = Note('j');
-    events.Register(Note('a', [&] {
-        events.Unregister(leaving);
-        events.Register(joining);
-        throw Error("too hot");
-    }), 0, /*triggerOnce*/ true);
+    events.Register(Note('a',
+                         [&] {
+                             events.Unregister(leaving);
+                             events.Register(joining);
+                             throw Error("too hot");
+                         }),
+                    0, /*triggerOnce*/ true);
     events.Register(leaving);
     EXPECT_EQ(Hear(Baked()), "al");
     EXPECT_EQ(Hear(Baked()), "j");

@@ -121,7 +121,8 @@ TEST_F(ModelContext, BuildsEachModelFromItsLastBlock)
     ASSERT_TRUE(Load(context, TenCoins));
     EXPECT_EQ(context.Get<Ledger>()->opening, 10);
     EXPECT_EQ(context.Get<Nameless>(), nullptr);
-    EXPECT_THAT(TakeErrors(), ElementsAre("Model 'Nameless' is missing ModelAttribute!", HasSubstr("will not be created!")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Model 'Nameless' is missing ModelAttribute!", HasSubstr("will not be created!")));
 }
 
 TEST_F(ModelContext, NeedsDataAndModulesButNoModels)
@@ -132,7 +133,8 @@ TEST_F(ModelContext, NeedsDataAndModulesButNoModels)
     EXPECT_FALSE(context.LoadData(nullptr, std::nullopt));
     EXPECT_FALSE(context.LoadData(&data, std::nullopt));
     EXPECT_FALSE(context.LoadData(&data, std::vector<CodeModule>()));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("data is null"), HasSubstr("no assemblies"), HasSubstr("no suitable")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("data is null"), HasSubstr("no assemblies"), HasSubstr("no suitable")));
 }
 
 TEST_F(ModelContext, ForwardsOnlyNamedCommandsThatSucceeded)
@@ -153,7 +155,8 @@ TEST_F(ModelContext, ForwardsOnlyNamedCommandsThatSucceeded)
     commands.Process(Tip());
     EXPECT_EQ(context.Get<Wallet>()->coins, 7);
     EXPECT_THAT(backend.sent, ElementsAre(R"(Shop:Pay {"Amount":2} true)"));
-    EXPECT_THAT(TakeWarnings(), ElementsAre("[CommandProcessor] Class 'PayUndeclared' has no Command attribute!", "[CommandProcessor] Unknown command: Tip"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("[CommandProcessor] Class 'PayUndeclared' has no Command attribute!",
+                                            "[CommandProcessor] Unknown command: Tip"));
 }
 
 } // namespace

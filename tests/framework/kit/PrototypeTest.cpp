@@ -49,7 +49,8 @@ public:
     void Initialize(const std::vector<NotificationChannel>& channels) override { journal.push_back(channels[0].Name); }
     void ScheduleNotification(const LocalNotification& sent) override
     {
-        journal.push_back(fmt::format("{} in {:.0f} every {:.0f} on {}", sent.Title, (*sent.DeliveryTime - Clock::Now()).TotalSeconds(),
+        journal.push_back(fmt::format("{} in {:.0f} every {:.0f} on {}", sent.Title,
+                                      (*sent.DeliveryTime - Clock::Now()).TotalSeconds(),
                                       sent.RepeatInterval.value_or(TimeSpan()).TotalSeconds(), sent.Group));
     }
 };
@@ -70,7 +71,8 @@ class SheetServer {
 public:
     explicit SheetServer(std::string csv)
     {
-        _server.Get("/spreadsheets/d/my doc\\?/export", [csv](const httplib::Request& request, httplib::Response& response) {
+        _server.Get("/spreadsheets/d/my doc\\?/export", [csv](const httplib::Request& request,
+                                                              httplib::Response& response) {
             const bool isRight = request.get_param_value("format") == "csv" && request.get_param_value("gid") == "1&2";
             response.set_content(isRight ? csv : "", "text/csv");
         });
@@ -90,7 +92,8 @@ private:
 // A small application built from the kit.
 class Prototype : public HostTest {
 protected:
-    static constexpr auto SheetConfig = "GoogleSheetRemoteConfig: {DataType: Game.Tuning, documentId: 'my doc?', sheetId: 1&2}";
+    static constexpr auto SheetConfig =
+        "GoogleSheetRemoteConfig: {DataType: Game.Tuning, documentId: 'my doc?', sheetId: 1&2}";
 
     Prototype() { Register(); }
 
@@ -119,7 +122,8 @@ protected:
 
 TEST_F(Prototype, DataFromASheetIsSavedAndComesBackInANewRun)
 {
-    const SheetServer server("speed,5,,\r\nsticky,TRUE\r\nmotto,\"Sweet,\n\"\"very\"\" sw\\eet\"\r\n\r\nsizes,1.5,2\r\nother,1");
+    const SheetServer server(
+        "speed,5,,\r\nsticky,TRUE\r\nmotto,\"Sweet,\n\"\"very\"\" sw\\eet\"\r\n\r\nsizes,1.5,2\r\nother,1");
     ASSERT_EQ(Launch(std::string(SheetConfig) + ", LocalBackendManager: {}").Failure(), std::nullopt);
     EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid GoogleSheet data no values."));
     {
@@ -131,8 +135,9 @@ TEST_F(Prototype, DataFromASheetIsSavedAndComesBackInANewRun)
     Relaunch("LocalBackendManager: {}");
     Tuning loaded;
     loaded.Load();
-    EXPECT_EQ(PrintJson(loaded.GetSnapshot()), R"({"speed":5,"sticky":true,"motto":"Sweet,\n'very' sweet",)"
-                                               R"("sizes":[1.5,2.0],"prices":[{"Resource":"Coin","Amount":3}],"stock":{}})");
+    EXPECT_EQ(PrintJson(loaded.GetSnapshot()),
+              R"({"speed":5,"sticky":true,"motto":"Sweet,\n'very' sweet",)"
+              R"("sizes":[1.5,2.0],"prices":[{"Resource":"Coin","Amount":3}],"stock":{}})");
 }
 
 TEST_F(Prototype, ASheetThatRepeatsAKeyFailsTheStartUp)
@@ -147,10 +152,13 @@ TEST_F(Prototype, AFieldThatCannotTakeItsValueKeepsItsOwn)
     tuning.prices = {{"Gem", 1}};
     tuning.BindFromSnapshot(ParseJson(R"({"speed": "2.5", "sticky": [true], "motto": 7, "sizes": "3",
                                           "prices": [{"Amount": 2}], "stock": {"jam": "", "pie": "4"}})"));
-    EXPECT_EQ(PrintJson(tuning.GetSnapshot()), R"({"speed":1,"sticky":false,"motto":"7","sizes":[3.0],)"
-                                               R"("prices":[{"Resource":"Gem","Amount":1}],"stock":{"jam":0,"pie":4}})");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Unable to bind data types for Tuning at property speed Type found: Text Type expected: int",
-                                          HasSubstr("property sticky"), HasSubstr("property prices")));
+    EXPECT_EQ(PrintJson(tuning.GetSnapshot()),
+              R"({"speed":1,"sticky":false,"motto":"7","sizes":[3.0],)"
+              R"("prices":[{"Resource":"Gem","Amount":1}],"stock":{"jam":0,"pie":4}})");
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre("Unable to bind data types for Tuning at property speed Type found: Text Type expected: int",
+                    HasSubstr("property sticky"), HasSubstr("property prices")));
 
     EXPECT_EQ(AbstractData::CastObject<Price>(ParseJson(R"({"Resource": "Jam", "Amount": "lots"})")), Price("Jam", 0));
     EXPECT_EQ(TakeErrors().size(), 1);
@@ -188,7 +196,8 @@ TEST_F(Prototype, NotificationsReachTheServiceOnceOrRepeating)
         {tamberId: oven, title: Monthly, triggerIn: 10, interval: 3000000}]})");
     App::Get<AbstractNotificationsManager>().SchedulePredefinedNotification("oven");
     EXPECT_THAT(Scene::FindComponent<RecordedNotifications>()->journal,
-                ElementsAre("Tamber Channel", "Hello in 5 every 0 on tamber_channel_id", "Ready in 60 every 0 on tamber_channel_id",
+                ElementsAre("Tamber Channel", "Hello in 5 every 0 on tamber_channel_id",
+                            "Ready in 60 every 0 on tamber_channel_id",
                             "Monthly in 10 every 3000000 on tamber_channel_id"));
 }
 

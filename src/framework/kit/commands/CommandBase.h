@@ -17,11 +17,11 @@ struct CommandAttribute {
 };
 
 // Declares a command class, but not its subclasses: `COMMAND()` or `COMMAND(.CommandName = "Shop:Buy")`.
-#define COMMAND(...) \
-    std::optional<::grellan::CommandAttribute> Declaration() const override \
-    { \
+#define COMMAND(...)                                                                                                   \
+    std::optional<::grellan::CommandAttribute> Declaration() const override                                            \
+    {                                                                                                                  \
         return typeid(*this) == typeid(Self) ? std::optional(::grellan::CommandAttribute{__VA_ARGS__}) : std::nullopt; \
-    } \
+    }                                                                                                                  \
     static_assert(true)
 
 // What a processor knows of a command, whatever its context.

@@ -38,7 +38,9 @@ void CommandProcessorBase::AddCommand(const Class& type)
     const auto [entry, isNew] = _commandMap.emplace(*input, Registration{type.name, std::move(command), *attribute});
     if (isNew)
         return Log::Debug("Adding " + described, LogTag);
-    Log::Error(fmt::format("Failed to add {}! Input data already registered with command '{}'!", described, entry->second.className), LogTag);
+    Log::Error(fmt::format("Failed to add {}! Input data already registered with command '{}'!", described,
+                           entry->second.className),
+               LogTag);
 }
 
 } // namespace grellan

@@ -11,7 +11,8 @@ namespace grellan {
 class INetworkCommandProcessor {
 public:
     virtual ~INetworkCommandProcessor() = default;
-    virtual void Process(const ICommandInputData& inputData, const ICommandOutputData& outputData, const CommandAttribute& commandAttribute) = 0;
+    virtual void Process(const ICommandInputData& inputData, const ICommandOutputData& outputData,
+                         const CommandAttribute& commandAttribute) = 0;
 };
 
 // Runs the one command that is registered for an input's class, and forwards it unless it is local.

@@ -4,7 +4,8 @@
 
 namespace grellan {
 
-void CommandsProcessor::Process(const ICommandInputData& inputData, const ICommandOutputData& outputData, const CommandAttribute& commandAttribute)
+void CommandsProcessor::Process(const ICommandInputData& inputData, const ICommandOutputData& outputData,
+                                const CommandAttribute& commandAttribute)
 {
     CommandData command{.Command = commandAttribute.CommandName, .Parameters = inputData.Write(JsonSerializerSettings)};
     for (const auto& event : outputData.Events())

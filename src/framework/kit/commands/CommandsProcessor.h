@@ -11,7 +11,8 @@ class CommandsProcessor final : public INetworkCommandProcessor {
 public:
     explicit CommandsProcessor(IBackendFacade& backend) : _backend(backend) {}
 
-    void Process(const ICommandInputData& inputData, const ICommandOutputData& outputData, const CommandAttribute& commandAttribute) override;
+    void Process(const ICommandInputData& inputData, const ICommandOutputData& outputData,
+                 const CommandAttribute& commandAttribute) override;
 
 private:
     IBackendFacade& _backend;

@@ -60,7 +60,8 @@ void GoogleSheetRemoteConfig::Fetch(CompletionCallback onComplete, FailureCallba
     StartRoutine(this, FetchCSV(documentId, {this, &GoogleSheetRemoteConfig::OnDownloaded}, sheetId));
 }
 
-Routine GoogleSheetRemoteConfig::FetchCSV(std::string document, Callback<void(const std::string&)> onComplete, std::string sheet)
+Routine GoogleSheetRemoteConfig::FetchCSV(std::string document, Callback<void(const std::string&)> onComplete,
+                                          std::string sheet)
 {
     const std::string host = Configuration::Get("SpreadsheetHost");
     if (host.empty())
@@ -101,7 +102,8 @@ Value GoogleSheetRemoteConfig::ParseCSV(std::string_view text) const
         if (!keys.insert(key).second)
             throw Error("The sheet repeats the key \"{}\"", key);
         cells.erase(cells.begin());
-        rows.Entries().push_back({key, cells.size() == 1 && !forceLists ? cells.front() : Value::List(std::move(cells))});
+        rows.Entries().push_back(
+            {key, cells.size() == 1 && !forceLists ? cells.front() : Value::List(std::move(cells))});
     }
     return rows;
 }

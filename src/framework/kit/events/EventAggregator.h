@@ -7,18 +7,21 @@
 
 namespace grellan {
 
-// A typed hub. An event reaches the handlers of its class, then of its interfaces, then of IEvent, each by order number.
+// A typed hub. An event reaches the handlers of its class, then of its interfaces, then of IEvent, each by order
+// number.
 class EventAggregator {
 public:
     // The handler takes a T and hears the events that are delivered as a FiledUnder.
     template <class T, class FiledUnder = T>
-    void Register(EventHandler<T> handler, int customOrder = 0, bool triggerOnce = false, bool disposeIfTargetIsNull = false)
+    void Register(EventHandler<T> handler, int customOrder = 0, bool triggerOnce = false,
+                  bool disposeIfTargetIsNull = false)
     {
         if (!std::is_base_of_v<T, FiledUnder>)
             throw Error("Type {0} is not assignable from {1}", TypeName<T>(), TypeName<FiledUnder>());
         if (!handler)
             throw Error("Event handler can not be null");
-        _handlersDictionary[typeid(FiledUnder)][customOrder].Add(std::move(handler), triggerOnce, disposeIfTargetIsNull);
+        _handlersDictionary[typeid(FiledUnder)][customOrder].Add(std::move(handler), triggerOnce,
+                                                                 disposeIfTargetIsNull);
     }
 
     template <class T>

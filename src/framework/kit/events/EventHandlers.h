@@ -61,7 +61,8 @@ private:
             try {
                 _handler(*typed);
             } catch (const std::exception& exception) {
-                Log::Error(fmt::format("<b>Exception occurred while aggregating {0} event:</b>\n{1}", TypeName<T>(), exception.what()));
+                Log::Error(fmt::format("<b>Exception occurred while aggregating {0} event:</b>\n{1}", TypeName<T>(),
+                                       exception.what()));
             }
         }
 

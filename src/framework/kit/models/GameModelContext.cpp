@@ -51,7 +51,8 @@ void GameModelContext::ConstructModel(const Class& type, const InitialData& data
     ModelBase<>& model = *created;
     const auto attribute = model.Declaration();
     if (!attribute)
-        return Log::Error(fmt::format("Model '{0}' is missing {1} and will not be created!", type.name, TypeName<ModelAttribute>()));
+        return Log::Error(
+            fmt::format("Model '{0}' is missing {1} and will not be created!", type.name, TypeName<ModelAttribute>()));
     model.Init(*this, data[attribute->DataName]);
 
     for (const std::type_index view : model.Interfaces())

@@ -9,7 +9,8 @@ class AbstractAdsManager : public AppExtension {
     CLASS(AbstractAdsManager, AppExtension);
 
 public:
-    virtual void ShowRewardedVideo(const std::string& placement, Callback<> onRewarded, FailureCallback onFailed = {}) = 0;
+    virtual void ShowRewardedVideo(const std::string& placement, Callback<> onRewarded,
+                                   FailureCallback onFailed = {}) = 0;
     virtual bool PrepareInterstitial() = 0;
     virtual void ShowInterstitial(const std::string& placement, Callback<> onClosed, FailureCallback onFailed = {}) = 0;
 };

@@ -26,7 +26,8 @@ public:
     FIELDS(notifications);
 
     virtual void ScheduleNotification(int triggerIn, const std::string& title, const std::string& message, int id) = 0;
-    virtual void ScheduleNotificationRepeating(int triggerIn, int interval, const std::string& title, const std::string& message, int id) = 0;
+    virtual void ScheduleNotificationRepeating(int triggerIn, int interval, const std::string& title,
+                                               const std::string& message, int id) = 0;
 
     void ScheduleNotification(const Notification& notification);
     void SchedulePredefinedNotification(std::string_view tamberId);

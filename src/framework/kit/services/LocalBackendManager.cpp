@@ -54,7 +54,8 @@ LocalBackendManager::Database& LocalBackendManager::OpenDatabase()
     try {
         localDatabase = Files::Exists(FullPath()) ? ReadDatabase() : Database();
     } catch (const Error& error) {
-        Log::Error(fmt::format("The local store is unreadable ({}) and is kept as {}", error.what(), Files::SetAside(FullPath())));
+        Log::Error(fmt::format("The local store is unreadable ({}) and is kept as {}", error.what(),
+                               Files::SetAside(FullPath())));
         localDatabase.emplace();
     }
     return *localDatabase;

@@ -12,17 +12,20 @@ void LocalNotificationsManager::Initialize(CompletionCallback onComplete, Failur
     onComplete();
 }
 
-void LocalNotificationsManager::ScheduleNotification(int triggerIn, const std::string& title, const std::string& message, int)
+void LocalNotificationsManager::ScheduleNotification(int triggerIn, const std::string& title,
+                                                     const std::string& message, int)
 {
     Send(triggerIn, std::nullopt, title, message);
 }
 
-void LocalNotificationsManager::ScheduleNotificationRepeating(int triggerIn, int interval, const std::string& title, const std::string& message, int)
+void LocalNotificationsManager::ScheduleNotificationRepeating(int triggerIn, int interval, const std::string& title,
+                                                              const std::string& message, int)
 {
     Send(triggerIn, TimeSpan::FromSeconds(interval), title, message);
 }
 
-void LocalNotificationsManager::Send(int triggerIn, std::optional<TimeSpan> interval, const std::string& title, const std::string& message)
+void LocalNotificationsManager::Send(int triggerIn, std::optional<TimeSpan> interval, const std::string& title,
+                                     const std::string& message)
 {
     if (!_channel)
         return;

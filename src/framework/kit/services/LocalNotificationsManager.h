@@ -19,7 +19,8 @@ public:
 
     using Base::ScheduleNotification;
     void ScheduleNotification(int triggerIn, const std::string& title, const std::string& message, int id) override;
-    void ScheduleNotificationRepeating(int triggerIn, int interval, const std::string& title, const std::string& message, int id) override;
+    void ScheduleNotificationRepeating(int triggerIn, int interval, const std::string& title,
+                                       const std::string& message, int id) override;
 
 private:
     void Send(int triggerIn, std::optional<TimeSpan> interval, const std::string& title, const std::string& message);
