@@ -25,9 +25,17 @@ std::vector<std::string> Split(std::string_view text, char separator)
 
 std::string ReplaceAll(std::string text, std::string_view what, std::string_view with)
 {
-    for (std::size_t at = 0; !what.empty() && (at = text.find(what, at)) != std::string::npos; at += with.size())
-        text.replace(at, what.size(), with);
-    return text;
+    if (what.empty())
+        return text;
+    // Built afresh, since replacing in place would move the rest of a long text at every find.
+    std::string result;
+    std::string_view rest = text;
+    for (auto found = rest.find(what); found != rest.npos; found = rest.find(what)) {
+        result.append(rest.substr(0, found)).append(with);
+        rest.remove_prefix(found + what.size());
+    }
+    result.append(rest);
+    return result;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)

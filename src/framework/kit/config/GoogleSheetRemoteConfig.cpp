@@ -15,16 +15,6 @@ namespace {
 constexpr std::string_view HiddenLineFeed = "<br>";
 constexpr std::string_view HiddenComma = "<c>";
 
-std::string Replaced(std::string_view text, std::string_view from, std::string_view to)
-{
-    std::string result;
-    for (auto found = text.find(from); found != text.npos; found = text.find(from)) {
-        result.append(text.substr(0, found)).append(to);
-        text.remove_prefix(found + from.size());
-    }
-    return result.append(text);
-}
-
 // A carriage return and a line feed, in either order, make one break.
 std::vector<std::string_view> SplitLines(std::string_view text)
 {
@@ -112,7 +102,7 @@ std::string GoogleSheetRemoteConfig::ReformatReturnsInCSV(std::string_view text)
 {
     std::string result;
     bool quoted = false;
-    for (const char character : Replaced(text, "\"\"", "'")) {
+    for (const char character : ReplaceAll(std::string(text), "\"\"", "'")) {
         if (character == '"')
             quoted = !quoted;
         else if (quoted && character == '\n')
@@ -131,7 +121,7 @@ std::string GoogleSheetRemoteConfig::DecodeSpecialCharsFromCSV(std::string_view 
         text.remove_prefix(1);
     while (text.ends_with('"'))
         text.remove_suffix(1);
-    return Replaced(Replaced(Replaced(text, "\\", ""), HiddenLineFeed, "\n"), HiddenComma, ",");
+    return ReplaceAll(ReplaceAll(ReplaceAll(std::string(text), "\\", ""), HiddenLineFeed, "\n"), HiddenComma, ",");
 }
 
 } // namespace grellan
