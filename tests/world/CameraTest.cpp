@@ -1,7 +1,7 @@
+#include "host/render/Camera.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "host/input/Input.h"
-#include "host/render/Camera.h"
 #include "host/scene/Scene.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialEvents.h"
@@ -42,11 +42,8 @@ private:
 TEST_F(CameraTest, TellsTapsFromPans)
 {
     const std::pair<const char*, const char*> gestures[] = {
-        {"tap 270,480", "tap "},
-        {"drag 270,480 274,483", "tap "},
-        {"hold 270,480", "pan end "},
-        {"pinch 1.1", ""},
-        {"drag 270,480 270,520", "pan end "},
+        {"tap 270,480", "tap "}, {"drag 270,480 274,483", "tap "},     {"hold 270,480", "pan end "},
+        {"pinch 1.1", ""},       {"drag 270,480 270,520", "pan end "},
     };
     for (const auto& [gesture, events] : gestures) {
         Play(gesture);
