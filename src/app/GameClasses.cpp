@@ -7,6 +7,8 @@
 #include "tutorial/TutorialClasses.h"
 #include "ui/framework/UIFrameworkClasses.h"
 #include "ui/widgets/UIWidgetClasses.h"
+#include "ui/windows/building/BuildingWindowClasses.h"
+#include "world/BuildingClasses.h"
 #include "world/TownClasses.h"
 
 namespace grellan {
@@ -21,9 +23,11 @@ void RegisterGameClasses()
 
     // World
     RegisterTownClasses();
+    RegisterBuildingClasses();
 
     // Interface
     RegisterUIFrameworkClasses();
+    RegisterBuildingWindowClasses();
     RegisterUIWidgetClasses();
 
     // Tutorial and story

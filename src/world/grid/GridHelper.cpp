@@ -1,5 +1,6 @@
 #include "world/grid/GridHelper.h"
 
+#include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/save/records/BuildingData.h"
 #include "host/navigation/NavObstacle.h"
 #include "world/grid/Blocker.h"
@@ -131,6 +132,12 @@ Vec3 GridHelper::SnapBuildingModelToGrid(Int3 gridSize, float rotationY, Vec3 wo
 {
     const Int3 size = Turned(gridSize, rotationY, SnapYawTolerance);
     return Vec3(WorldToGrid(worldPosition)) + Vec3(IsEven(size.x), 0, IsEven(size.z)) * 0.5f;
+}
+
+Vec3 GridHelper::SnapBuildingModelToGrid(const BuildingBehaviourData& buildingBehaviourData, Vec3 worldPosition)
+{
+    const float yaw = buildingBehaviourData.Object().EulerAngles().y;
+    return SnapBuildingModelToGrid(buildingBehaviourData.GridSize, yaw, worldPosition);
 }
 
 } // namespace grellan

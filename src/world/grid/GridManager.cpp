@@ -6,6 +6,7 @@
 #include "framework/random/ListExtensions.h"
 #include "framework/time/TimeManager.h"
 #include "game/definitions/Constants.h"
+#include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/save/records/BuildingData.h"
 #include "host/core/Lists.h"
 #include "host/core/MathFormat.h"
@@ -151,10 +152,14 @@ void GridManager::Tick()
 void GridManager::BuildingMoveStarted(const Ref<BuildingBehaviourData>& model)
 {
     StartDraggingBuilding(model);
+    if (const auto building = model->Building())
+        MarkGridAsFree(building);
 }
 
-void GridManager::BuildingMoveEnded(const Ref<BuildingBehaviourData>&)
+void GridManager::BuildingMoveEnded(const Ref<BuildingBehaviourData>& model)
 {
+    if (const auto building = model->Building())
+        MarkGridAsBuilding(building);
     StopDraggingBuilding();
 }
 

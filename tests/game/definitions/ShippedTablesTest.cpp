@@ -106,6 +106,8 @@ TEST_F(ShippedTables, NameAssetsThatExist)
         ExpectAsset(resource.Icon, ".svg");
     for (const auto& offer : data.Offers)
         ExpectAsset(offer.Icon, ".svg");
+    for (const auto& building : data.Buildings)
+        ExpectAsset(building.TemplatePathFull, ".yaml");
     for (const auto& character : data.Characters) {
         for (const std::string& mood : {character.IconSad, character.IconNeutral, character.IconHappy})
             ExpectAsset("UI/Characters/" + mood, ".svg");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/scene/Component.h"
+
+namespace grellan {
+
+class Sprite;
+
+// One of the shapes in which a factory makes custom candy.
+struct CustomCandyShape {
+    // The last three material slots of its mesh take the ingredients' materials.
+    Ref<SceneObject> ShapeTemplate;
+    std::shared_ptr<Sprite> ShapeIcon;
+    FIELDS(ShapeTemplate, ShapeIcon);
+};
+
+} // namespace grellan

@@ -1,0 +1,112 @@
+#include "world/buildings/BuildingDrag.h"
+
+#include "framework/App.h"
+#include "framework/GameEvents.h"
+#include "framework/Log.h"
+#include "game/economy/buildings/BuildingBehaviourData.h"
+#include "host/render/Camera.h"
+#include "host/render/MeshRenderer.h"
+#include "host/tween/Tween.h"
+#include "world/buildings/BuildingOverlay.h"
+#include "world/grid/GridHelper.h"
+#include "world/grid/GridManager.h"
+#include "world/selection/RayCastHelperSmall.h"
+
+namespace grellan {
+
+namespace {
+
+constexpr Vec3 HalfTile{0.5f, 0, 0.5f};
+
+bool IsFreeCell(Int3 cell)
+{
+    const auto tile = App::GridManager().GetGridTile(cell);
+    return tile && tile->IsFree();
+}
+
+} // namespace
+
+void BuildingDrag::Initialize(CompletionCallback onComplete, FailureCallback)
+{
+    GameEvents::BuildingPlacedOnGrid.Add(this, &Self::BuildingPlacedOnGrid);
+    GameEvents::BuildingMoveStarted.Add(this, &Self::BuildingMoveStarted);
+    GameEvents::BuildingMoveCanceled.Add(this, &Self::StopFollowing);
+    GameEvents::BuildingRemovedFromGrid.Add(this, &Self::StopFollowing);
+    onComplete();
+}
+
+Vec3 BuildingDrag::GridPosToBuildingModelPos(Int3 gridPos, Int3 buildingGridSize)
+{
+    return Vec3(gridPos) + Vec3((buildingGridSize - 1) % 2) * HalfTile;
+}
+
+void BuildingDrag::BuildingPlacedOnGrid(Model model, const BuildingDefinition&)
+{
+    Take(model);
+}
+
+void BuildingDrag::BuildingMoveStarted(Model model)
+{
+    Take(model);
+    _isMovingWithBuilding = true;
+}
+
+void BuildingDrag::Take(Model model)
+{
+    _buildingBehaviourData = model;
+    _currentMovingGridTile = {};
+    _meshRenderers = model->Overlay->Object().GetComponentsInChildren<MeshRenderer>();
+    ValidatePosition();
+}
+
+void BuildingDrag::Tick()
+{
+    if (!_isMovingWithBuilding || !_buildingBehaviourData)
+        return;
+    if (!Input::PointerHeld()) {
+        StopFollowing();
+        return GameEvents::BuildingMoveFinished(_buildingBehaviourData);
+    }
+    FollowPointer();
+    GameEvents::BuildingMoving(_buildingBehaviourData);
+}
+
+void BuildingDrag::FollowPointer()
+{
+    if (const auto tile = TileUnderPointer())
+        _lastCorrectGritTile = tile;
+    if (!_lastCorrectGritTile)
+        return Log::Debug("Wtf");
+    if (_lastCorrectGritTile == _currentMovingGridTile)
+        return;
+    _currentMovingGridTile = _lastCorrectGritTile;
+    const Vec3 cell = _currentMovingGridTile->GridPosition * Int3(1, 0, 1);
+    _buildingBehaviourData->Object().SetPosition(GridHelper::SnapBuildingModelToGrid(*_buildingBehaviourData, cell));
+    ValidatePosition();
+}
+
+// The one that brings the middle of the footprint nearest to the pointer.
+Ref<GridTile> BuildingDrag::TileUnderPointer() const
+{
+    const Vec3 middle = GridHelper::SnapBuildingModelToGrid(*_buildingBehaviourData, Vec3(0));
+    return App::GridManager().GetGridTile(RayCastHelperSmall::GetMouseGroundPoint(*Camera::Main()) + HalfTile - middle);
+}
+
+void BuildingDrag::ValidatePosition()
+{
+    BuildingBehaviourData& model = *_buildingBehaviourData;
+    const auto cells =
+        GridHelper::GetBuildingGrids(model.Object().Position(), model.Object().Rotation(), model.GridSize);
+    model.PlaceOnGridValid = std::ranges::all_of(cells, IsFreeCell);
+    Tint(model.PlaceOnGridValid ? Green : Red);
+}
+
+void BuildingDrag::Tint(const std::shared_ptr<Material>& material) const
+{
+    for (const auto& renderer : _meshRenderers) {
+        if (renderer)
+            renderer->SetAllMaterials(material);
+    }
+}
+
+} // namespace grellan
