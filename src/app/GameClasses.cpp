@@ -6,8 +6,10 @@
 #include "services/OnlineClasses.h"
 #include "tutorial/TutorialClasses.h"
 #include "ui/framework/UIFrameworkClasses.h"
+#include "ui/hud/HudClasses.h"
 #include "ui/widgets/UIWidgetClasses.h"
 #include "ui/windows/building/BuildingWindowClasses.h"
+#include "ui/windows/storage/StorageClasses.h"
 #include "world/BuildingClasses.h"
 #include "world/TownClasses.h"
 
@@ -29,6 +31,8 @@ void RegisterGameClasses()
     RegisterUIFrameworkClasses();
     RegisterBuildingWindowClasses();
     RegisterUIWidgetClasses();
+    RegisterHudClasses();
+    RegisterStorageClasses();
 
     // Tutorial and story
     RegisterTutorialClasses();

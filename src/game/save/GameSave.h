@@ -5,6 +5,7 @@
 #include "game/save/AbstractSaveDataFile.h"
 #include "game/save/SaveFiles.h"
 #include "host/core/Clock.h"
+#include "host/core/Event.h"
 #include "host/core/Logger.h"
 
 namespace grellan {
@@ -17,6 +18,9 @@ class GameSave : public AppExtension {
 public:
     std::shared_ptr<const AbstractSaveDataFile<T>> NewPlayerSaveData;
     FIELDS(NewPlayerSaveData);
+
+    // The last chance to put into the record whatever is still on its way there.
+    Event<> AboutToWrite;
 
     void Initialize(CompletionCallback onComplete, FailureCallback) override
     {
@@ -41,6 +45,7 @@ public:
         if (!_loaded || !App::IsLoadingCompleted())
             return;
         _current->UtcTick = Clock::UtcNow().Ticks();
+        Guarded([this] { AboutToWrite(); });
         Guarded([this] { BeforeSave(); });
         try {
             _files.Write(ToJson(*_current));

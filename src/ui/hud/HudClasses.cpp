@@ -1,0 +1,23 @@
+#include "ui/hud/HudClasses.h"
+
+#include "host/data/ClassRegistry.h"
+#include "ui/hud/buttons/UIAnimatedButton.h"
+#include "ui/hud/buttons/UIWindowCompanion.h"
+#include "ui/hud/counters/PlayerLevelIcon.h"
+#include "ui/hud/counters/UIResources.h"
+#include "ui/hud/counters/UIStorageShortcut.h"
+#include "ui/hud/flying/FlyingResourcesManager.h"
+#include "ui/hud/messages/ErrorUI.h"
+#include "ui/hud/messages/UIFloatingMessage.h"
+
+namespace grellan {
+
+void RegisterHudClasses()
+{
+    ClassRegistry::Add<FlyingResource, FlyingResourcesManager>();
+    ClassRegistry::Add<UIResourceAmount, UICoinCount, UIGemCount, UIResources, UIStorageShortcut, PlayerLevelIcon>();
+    ClassRegistry::Add<UIAnimatedButton, UIPlayerLevelButton, UIWindowCompanion>();
+    ClassRegistry::Add<UIFloatingMessage, ErrorUI>();
+}
+
+} // namespace grellan

@@ -1,0 +1,14 @@
+#include "ui/windows/storage/StorageClasses.h"
+
+#include "host/data/ClassRegistry.h"
+#include "ui/windows/storage/Notices.h"
+#include "ui/windows/storage/UIWindowBuyMissingResourcesForUpgrade.h"
+
+namespace grellan {
+
+void RegisterStorageClasses()
+{
+    ClassRegistry::Add<UIWindowStorageFull, UIWindowMaterialsMissing, UIWindowBuyMissingResourcesForUpgrade>();
+}
+
+} // namespace grellan
