@@ -1,4 +1,5 @@
 #include "host/render/Camera.h"
+#include "drive/Targets.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "host/input/Input.h"
@@ -110,6 +111,12 @@ TEST_F(CameraTest, ALockEndsThePanUnderWay)
     Play("wait 0.2");
     EXPECT_EQ(Pivot().Position(), held);
     EXPECT_EQ(TakeEvents(), "pan end ");
+}
+
+TEST_F(CameraTest, GlidesToATappedBuilding)
+{
+    Play("tap Field\nwait 1");
+    EXPECT_TRUE(Near(Pivot().Position(), Targets::Find("Field")->Position()));
 }
 
 TEST_F(CameraTest, OnlyAMoveThatArrivesCallsBack)

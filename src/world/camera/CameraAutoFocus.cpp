@@ -1,12 +1,21 @@
 #include "world/camera/CameraAutoFocus.h"
 
 #include "framework/GameEvents.h"
+#include "game/definitions/Constants.h"
+#include "game/economy/buildings/BuildingBehaviour.h"
+#include "game/economy/buildings/BuildingBehaviourData.h"
 #include "host/render/Camera.h"
 #include "tutorial/TutorialEvents.h"
 #include "world/camera/CameraControls.h"
 #include "world/grid/Blocker.h"
 
 namespace grellan {
+
+namespace {
+
+constexpr Vec3 FactoryOffset{2.5f, 0, 2.5f};
+
+} // namespace
 
 void CameraAutoFocus::OnCreated()
 {
@@ -15,11 +24,24 @@ void CameraAutoFocus::OnCreated()
 
     const auto moveToSelected = [this](const auto& selected) { CameraMove(selected->Object().Position()); };
     GameEvents::BlockerSelected.Add(this, moveToSelected);
+    GameEvents::BuildingSelected.Add(this, &Self::BuildingSelected);
+    GameEvents::BuildingPlacedOnGrid.Add(this, &Self::ActionBuildingPlacedOnGrid);
     GameEvents::CameraMove.Add(this, &Self::CameraMove);
     TutorialEvents::CameraMove.Add(this, &Self::TutorialCameraMove);
     GameEvents::FocusCameraToPosition.Add(this, &Self::FixedFocusStart);
     GameEvents::LockCamera.Add(this, &Self::LockCamera);
     GameEvents::UnfocusFocusedCamera.Add(this, &Self::FixedFocusEnd);
+}
+
+void CameraAutoFocus::BuildingSelected(const Ref<BuildingBehaviour>& building)
+{
+    const bool isFactory = building->Definition().UiList == Constants::CategoryBuilding;
+    CameraMove(building->Object().Position() + (isFactory ? FactoryOffset : Vec3(0)));
+}
+
+void CameraAutoFocus::ActionBuildingPlacedOnGrid(const Ref<BuildingBehaviourData>& model, const BuildingDefinition&)
+{
+    CameraMove(model->Object().Position());
 }
 
 void CameraAutoFocus::TutorialCameraMove(const CameraMoveEvent& evt)
@@ -30,9 +52,8 @@ void CameraAutoFocus::TutorialCameraMove(const CameraMoveEvent& evt)
 Tween CameraAutoFocus::Glide(Vec3 target, float speed)
 {
     Tween::KillAll(Pivot());
-    return Tween::Move(Pivot(), {target.x, 0, target.z}, speed).SpeedBased().OnStep({this, [] {
-                                                                                         GameEvents::CameraMoved();
-                                                                                     }});
+    const auto tell = [] { GameEvents::CameraMoved(); };
+    return Tween::Move(Pivot(), {target.x, 0, target.z}, speed).SpeedBased().OnStep({this, tell});
 }
 
 void CameraAutoFocus::LockCamera()

@@ -6,7 +6,9 @@
 namespace grellan {
 
 class BuildingBehaviour;
+class BuildingBehaviourData;
 class CameraControls;
+struct BuildingDefinition;
 struct CameraMoveEvent;
 
 // Glides the camera to whatever is selected, and holds it in fixed views from which it returns to where it was.
@@ -32,6 +34,8 @@ public:
 private:
     void OnCreated() override;
 
+    void BuildingSelected(const Ref<BuildingBehaviour>& building);
+    void ActionBuildingPlacedOnGrid(const Ref<BuildingBehaviourData>& model, const BuildingDefinition&);
     void TutorialCameraMove(const CameraMoveEvent& evt);
     Tween Glide(Vec3 target, float speed);
 

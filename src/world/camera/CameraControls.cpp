@@ -159,8 +159,8 @@ void CameraControls::Zoom(float d)
 
 void CameraControls::Zoom(float distance, float duration)
 {
-    MoveCamera(MoveTowards(Min->LocalPosition(), Max->LocalPosition(), distance), duration)
-        .OnStep({this, [] { GameEvents::CameraMoved(); }});
+    const auto tell = [] { GameEvents::CameraMoved(); };
+    MoveCamera(MoveTowards(Min->LocalPosition(), Max->LocalPosition(), distance), duration).OnStep({this, tell});
 }
 
 // Relative to the pivot, so that a pan or a turn at the same time cannot pull the camera off its line.
