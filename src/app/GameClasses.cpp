@@ -8,6 +8,7 @@
 #include "ui/framework/UIFrameworkClasses.h"
 #include "ui/hud/HudClasses.h"
 #include "ui/widgets/UIWidgetClasses.h"
+#include "ui/windows/TradeWindowClasses.h"
 #include "ui/windows/building/BuildingWindowClasses.h"
 #include "ui/windows/storage/StorageClasses.h"
 #include "world/BuildingClasses.h"
@@ -33,6 +34,7 @@ void RegisterGameClasses()
     RegisterUIWidgetClasses();
     RegisterHudClasses();
     RegisterStorageClasses();
+    RegisterTradeWindowClasses();
 
     // Tutorial and story
     RegisterTutorialClasses();

@@ -28,6 +28,8 @@ constexpr auto Names = std::to_array<std::string_view>({
     "AttributionDevKey",
     "AttributionAppId",
     "StorePageUrl",
+    "PortalHost",
+    "SurveyHost",
     "DefinitionsExportUrl",
     "SpreadsheetHost",
 });
