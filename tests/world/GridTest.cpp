@@ -131,6 +131,7 @@ TEST_F(LandTest, AStreetOpensAtItsLevel)
 
     std::string selected;
     GameEvents::CityPartSelected.Add(this, [&](const std::string& id) { selected = id; });
+    Play("wait 0.5\ntap GemShop/ButtonClose\nwait 0.5"); // the level has brought an offer
     Play("look ToffeeRowSign\ntap ToffeeRowSign");
     EXPECT_EQ(selected, "ToffeeRow");
 }
