@@ -6,7 +6,6 @@
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "host/render/Camera.h"
 #include "host/render/MeshRenderer.h"
-#include "host/tween/Tween.h"
 #include "world/buildings/BuildingOverlay.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
@@ -49,6 +48,9 @@ void BuildingDrag::BuildingMoveStarted(Model model)
 {
     Take(model);
     _isMovingWithBuilding = true;
+    // A grip on a roof is over the ground behind it, and must not shift the building before the pointer moves.
+    if (model->IsMovingBuildingAround)
+        _currentMovingGridTile = TileUnderPointer();
 }
 
 void BuildingDrag::Take(Model model)

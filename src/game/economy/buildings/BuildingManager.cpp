@@ -27,8 +27,10 @@ Ref<SceneObject> InstantiateModel(const BuildingDefinition& definition, const Re
 }
 
 // A row that is gone stops the start, rather than failing later in the middle of a claim.
-void RequireProductRows(const BuildingSave& save)
+void RequireRows(const BuildingData& building)
 {
+    building.BuildingDefinition();
+    const BuildingSave& save = building.BuildingSave;
     for (const auto* products : {&save.Queue, &save.Shelf}) {
         for (const auto& product : *products)
             product->ProductDefinition();
@@ -68,7 +70,7 @@ void BuildingManager::Initialize(CompletionCallback onComplete, FailureCallback)
 void BuildingManager::LoadBuildingsFromSave()
 {
     for (const auto& building : Buildings()) {
-        RequireProductRows(building->BuildingSave);
+        RequireRows(*building);
         InstantiateBuildingTemplate(building);
     }
 }

@@ -1,0 +1,181 @@
+#include "framework/prices/EventResourceClaimed.h"
+#include "framework/time/TimeManager.h"
+#include "game/economy/buildings/BuildingBehaviour.h"
+#include "game/economy/buildings/BuildingManager.h"
+#include "host/core/Clock.h"
+#include "support/RulesTest.h"
+
+namespace grellan {
+
+namespace {
+
+constexpr char Town[] = R"(/Grid: {GridManager: {}}
+/Limits: {PlayerBuildCountLimitBehaviour: {}}
+/Buildings: {BuildingManager: {Container: Built, ContainerConstruction: InHand}, /Built: {}, /InHand: {}})";
+
+class BuildingRules : public RulesTest {
+protected:
+    BuildingRules()
+    {
+        WriteAsset("Test/Box.yaml", "BuildingBehaviourData: {}");
+        SetTable("Buildings", R"([
+            {Id: Jar, PrefabPath: Test, PrefabName: Box, Ui: Building, Limit: 1, ProductionSlots: 1, QueueSlots: 3,
+             ShelfSlots: 3, BuildDuration: 10, ResourceRewardId: Xp, ResourceRewardAmount: 7},
+            {Id: Tree, PrefabPath: Test, PrefabName: Box, Ui: Tree, Limit: -1, AutomaticProduction: true,
+             ProductionAmount: 2, ProductionSlots: 1, QueueSlots: 1, ShelfSlots: 1},
+            {Id: Field, PrefabPath: Test, PrefabName: Box, Ui: Field, Limit: 9}])");
+        SetTable("Products", R"([
+            {ProductId: Jam, BuildingId: Jar, CraftTime: 60, ProductAmount: 2, XpValue: 5, InputResource1Id: Coin,
+             InputResource1Amount: 3},
+            {ProductId: Milk, BuildingId: Tree, CraftTime: 30, ProductAmount: 1}])");
+        SetTable("PlayerLevel", "[{Level: 1, Xp: 100, MaxFieldCount: 2}]");
+        StartRules(Town);
+        GameEvents::ResourceClaimed.Add(this,
+                                        [this](const auto& claim) { claims.push_back(claim->PriceList.Prices()); });
+    }
+
+    static const BuildingDefinition& Row(std::string_view id) { return App::Definitions().GetBuildingDefinition(id); }
+    static const ProductDefinition& Jam() { return App::Definitions().GetProductDefinition("Jam"); }
+    static BuildingBehaviour& First() { return *Saved().Buildings.front()->BuildingBehaviour; }
+
+    static BuildingBehaviour& Construct(std::string_view id, int level = 0)
+    {
+        const auto building = BuildingData::CreateNewBuilding(Row(id), Vec3(0), NoRotation);
+        building->BuildingSave.Level = level;
+        return *building->BuildingBehaviour;
+    }
+
+    static void Order(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(First().AddProduct(Jam()));
+    }
+
+    void Pass(double seconds)
+    {
+        Clock::Skip(seconds);
+        App::Time().CheckRunningTasks();
+    }
+
+    static double SecondsLeft() { return First().Save().Production.front()->DurationLeft().TotalSeconds(); }
+
+    std::vector<std::vector<Price>> claims;
+};
+
+TEST_F(BuildingRules, OrdersFillTheSlotThenTheQueueUpToThePlaces)
+{
+    auto& jar = Construct("Jar", 1);
+    Order(2);
+    EXPECT_FALSE(jar.AddProduct(Jam()));
+    EXPECT_EQ(jar.Save().Queue.size(), 1);
+    EXPECT_NEAR((App::BuildingManager().GetLatestBuildingProductionEndDateTime() - Clock::Now()).TotalSeconds(), 120,
+                0.1);
+
+    Saved().BeginnersPackBought = true;
+    EXPECT_TRUE(jar.AddProduct(Jam()));
+}
+
+TEST_F(BuildingRules, OnlyADirectStartReportsMissingInputs)
+{
+    int reports = 0;
+    GameEvents::MaterialMissing.Add(this, [&] { ++reports; });
+    auto& jar = Construct("Jar");
+    App::Resources().RemoveResource("Coin", 8);
+    EXPECT_FALSE(jar.AddToQueueSlot(Jam()));
+    EXPECT_EQ(reports, 0);
+    EXPECT_FALSE(jar.AddProduct(Jam()));
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(BuildingRules, ClaimsPayTheYieldAndCancellingRefundsTheInputs)
+{
+    auto& jar = Construct("Jar", 1);
+    Order(2);
+    jar.RemoveQueueProduct(nullptr, 0);
+    jar.BuildingData->SpeedUp();
+    Frames(2);
+    jar.ClaimShelfProduct(nullptr, 0);
+    EXPECT_EQ(claims, (std::vector<std::vector<Price>>{{{"Coin", 3}}, {{"Jam", 2}, {"Xp", 5}}}));
+
+    jar.RemoveQueueProduct(nullptr, 0);
+    jar.ClaimShelfProduct(nullptr, 0);
+    EXPECT_EQ(TakeErrors().size(), 2);
+    EXPECT_EQ(claims.size(), 2);
+}
+
+TEST_F(BuildingRules, AnAbsenceIsCaughtUpProductByProduct)
+{
+    Construct("Jar", 4);
+    Order(4);
+    RestartRules(150);
+    EXPECT_EQ(First().Save().Shelf.size(), 2);
+    EXPECT_NEAR(SecondsLeft(), 30, 1);
+
+    // The full shelf stalls the last one until there is room, and it starts only then.
+    RestartRules(3600);
+    EXPECT_EQ(First().Save().Shelf.size(), 3);
+    EXPECT_FALSE(First().BuildingData->IsProducing());
+    EXPECT_FALSE(First().Save().Production.front()->Task);
+    First().ClaimShelfProduct(nullptr, 0);
+    EXPECT_NEAR(SecondsLeft(), 60, 0.1);
+}
+
+TEST_F(BuildingRules, ATreeGivesItsHarvestsAndNoMoreHoweverOftenTheGameRestarts)
+{
+    Construct("Tree");
+    int harvests = 0;
+    for (int visit = 0; visit < 4; ++visit) {
+        RestartRules(10);
+        Pass(30);
+        if (First().HaveProductInShelf()) {
+            First().ClaimShelfProduct(First().Save().Shelf.front(), Vec3(0));
+            ++harvests;
+        }
+    }
+    EXPECT_EQ(harvests, 2);
+    EXPECT_EQ(First().Save().ProductionLimitLeft, 0);
+}
+
+TEST_F(BuildingRules, AConstructionWaitsForItsClaimAndPaysOnce)
+{
+    const auto jar = Construct("Jar").BuildingData;
+    EXPECT_FALSE(jar->CompleteConstruction());
+    Pass(11);
+    EXPECT_TRUE(jar->IsConstructing());
+    EXPECT_TRUE(jar->CompleteConstruction());
+    EXPECT_FALSE(jar->CompleteConstruction());
+    EXPECT_EQ(claims, (std::vector<std::vector<Price>>{{{"Xp", 7}}}));
+}
+
+TEST_F(BuildingRules, LimitsFollowWhatStandsInTheTown)
+{
+    auto& jar = Construct("Jar");
+    EXPECT_FALSE(GameEvents::IsBuildingLimitOk(Row("Jar")));
+    jar.Remove();
+    EXPECT_TRUE(GameEvents::IsBuildingLimitOk(Row("Jar")));
+    EXPECT_TRUE(Saved().Buildings.empty());
+
+    Construct("Tree");
+    Construct("Field");
+    EXPECT_TRUE(GameEvents::IsBuildingLimitOk(Row("Field")));
+    Construct("Field");
+    RestartRules();
+    EXPECT_EQ(GameEvents::GetBuildingBuiltCount(Row("Field")), 2);
+    EXPECT_FALSE(GameEvents::IsBuildingLimitOk(Row("Field")));
+    EXPECT_TRUE(GameEvents::IsBuildingLimitOk(Row("Tree")));
+}
+
+TEST_F(BuildingRules, ASavedIdWithoutARowStopsTheStartAndIsNamed)
+{
+    Construct("Jar").Save().Shelf.push_back(std::make_shared<ProductSave>(ProductSave{"Sherbet"}));
+    Restart();
+    EXPECT_THAT(TryStartRules(Town).value_or(""), testing::HasSubstr("Sherbet"));
+
+    Restart();
+    SetTable("Buildings", "[]");
+    EXPECT_THAT(TryStartRules(Town).value_or(""), testing::HasSubstr("Jar"));
+}
+
+} // namespace
+
+} // namespace grellan
