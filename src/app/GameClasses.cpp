@@ -10,6 +10,7 @@
 #include "ui/widgets/UIWidgetClasses.h"
 #include "ui/windows/TradeWindowClasses.h"
 #include "ui/windows/building/BuildingWindowClasses.h"
+#include "ui/windows/level/LevelClasses.h"
 #include "ui/windows/storage/StorageClasses.h"
 #include "world/BuildingClasses.h"
 #include "world/TownClasses.h"
@@ -35,6 +36,7 @@ void RegisterGameClasses()
     RegisterHudClasses();
     RegisterStorageClasses();
     RegisterTradeWindowClasses();
+    RegisterLevelClasses();
 
     // Tutorial and story
     RegisterTutorialClasses();

@@ -25,6 +25,7 @@ public:
     FIELDS(FocusPoint);
 
     void Select() override;
+    ACTIONS(Select);
 };
 
 // The vendor's wagon.

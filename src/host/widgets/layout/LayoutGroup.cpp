@@ -84,7 +84,9 @@ void GridLayout::Arrange()
     const auto members = Members();
     const int columns = Columns();
     for (int i = 0; i < Count(members); ++i) {
-        const Vec2 topLeft = corner + Vec2(i % columns, -(i / columns)) * (_cell + _spacing);
+        const int row = i / columns;
+        const int gaps = _centerLastRow && row > 0 ? std::max(0, (row + 1) * columns - Count(members)) : 0;
+        const Vec2 topLeft = corner + Vec2(i % columns + gaps / 2.0f, -row) * (_cell + _spacing);
         members[i]->SetSlot({topLeft - Vec2(0, _cell.y), topLeft + Vec2(_cell.x, 0)});
     }
 }

@@ -67,7 +67,8 @@ private:
 
     Vec2 _cell{100};
     int _columns = 0; // as many as fit unless given
-    FIELDS(_cell, _columns);
+    bool _centerLastRow = false;
+    FIELDS(_cell, _columns, _centerLastRow);
 };
 
 } // namespace grellan

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/widgets/Button.h"
+#include "ui/framework/windows/UIWindowAnimated.h"
+#include "ui/hud/navigation/UIBuildingItem.h"
+
+namespace grellan {
+
+// The buildings of one category. It steps aside while one of them is being placed.
+class UIBuildingsList : public UIWindowAnimated {
+    CLASS(UIBuildingsList, UIWindowAnimated);
+
+public:
+    Ref<UIBuildingItem> BuildingButtonTemplate;
+    Ref<SceneObject> Container;
+    Ref<Button> ButtonClose;
+    Ref<grellan::Text> Text;
+    FIELDS(BuildingButtonTemplate, Container, ButtonClose, Text);
+
+    // Opens it; the items arrive one by one.
+    void ShowCategory(const std::string& category);
+    ACTIONS(ShowCategory);
+
+private:
+    void OnStarted() override;
+    void AddItem(const BuildingDefinition& definition);
+
+    Tween _filling;
+};
+
+} // namespace grellan

@@ -1,0 +1,28 @@
+#include "ui/windows/level/UIWindowPlayerLevel.h"
+
+#include "framework/App.h"
+#include "game/definitions/Definitions.h"
+#include "game/economy/PlayerController.h"
+#include "host/core/Lists.h"
+
+namespace grellan {
+
+void UIWindowPlayerLevel::OnStarted()
+{
+    ButtonCloseFullScreen->OnClick.Add(this, &UIWindow::Close);
+    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    _rewards = ItemsContainer->GetComponentsInChildren<UILevelUpReward>();
+}
+
+void UIWindowPlayerLevel::Refresh()
+{
+    const auto& next = App::Definitions().GetPlayerLevelDefinition(SaturatingAdd(App::Player().GetCurrentLevel(), 1));
+    for (int index = 0; index < Count(_rewards); ++index) {
+        const bool used = index < UILevelUpReward::UnlockCount(next);
+        if (used)
+            _rewards[index]->SetUnlock(next, index);
+        _rewards[index]->Object().SetActive(used);
+    }
+}
+
+} // namespace grellan
