@@ -7,6 +7,7 @@
 #include "tutorial/TutorialClasses.h"
 #include "ui/framework/UIFrameworkClasses.h"
 #include "ui/hud/HudClasses.h"
+#include "ui/production/ProductionClasses.h"
 #include "ui/widgets/UIWidgetClasses.h"
 #include "ui/windows/TradeWindowClasses.h"
 #include "ui/windows/building/BuildingWindowClasses.h"
@@ -37,6 +38,7 @@ void RegisterGameClasses()
     RegisterStorageClasses();
     RegisterTradeWindowClasses();
     RegisterLevelClasses();
+    RegisterProductionClasses();
 
     // Tutorial and story
     RegisterTutorialClasses();

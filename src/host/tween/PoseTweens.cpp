@@ -62,19 +62,21 @@ private:
     Turn _turn;
 };
 
-class Leap final : public ValueMotion<Vec3, WorldPosition> {
+template <class Position>
+class Leap final : public ValueMotion<Vec3, Position> {
 public:
     Leap(SceneObject& object, Vec3 to, float height, int jumps, float seconds)
-        : ValueMotion(object, {&object}, to, seconds), _height(height), _jumps(static_cast<float>(jumps))
+        : ValueMotion<Vec3, Position>(object, {&object}, to, seconds), _height(height),
+          _jumps(static_cast<float>(jumps))
     {
-        settings.ease = Ease::Linear;
+        this->settings.ease = Ease::Linear;
     }
 
 private:
     void Show(float progress) override
     {
         const float arc = glm::fract(progress * _jumps);
-        _access.Set(At(progress) + Axis::Up * (_height * 4 * arc * (1 - arc)));
+        this->_access.Set(this->At(progress) + Axis::Up * (_height * 4 * arc * (1 - arc)));
     }
 
     float _height, _jumps;
@@ -172,7 +174,12 @@ Tween Tween::TurnTowards(const Object& object, Vec3 point, float seconds)
 
 Tween Tween::Jump(const Object& object, Vec3 to, float height, int jumps, float seconds)
 {
-    return Tween(std::make_unique<Leap>(*object, to, height, jumps, seconds));
+    return Tween(std::make_unique<Leap<WorldPosition>>(*object, to, height, jumps, seconds));
+}
+
+Tween Tween::LocalJump(const Object& object, Vec3 to, float height, int jumps, float seconds)
+{
+    return Tween(std::make_unique<Leap<LocalPosition>>(*object, to, height, jumps, seconds));
 }
 
 Tween Tween::PunchScale(const Object& object, Vec3 punch, float seconds, int vibrato, float elasticity)

@@ -51,6 +51,7 @@ public:
     // About the vertical axis only.
     static Tween TurnTowards(const Object& object, Vec3 point, float seconds);
     static Tween Jump(const Object& object, Vec3 to, float height, int jumps, float seconds);
+    static Tween LocalJump(const Object& object, Vec3 to, float height, int jumps, float seconds);
 
     // Swings out by `punch` and settles, about `vibrato` swings a second; elasticity scales the backswings.
     // A punch that is killed, or replaced by the next, leaves the object at rest.

@@ -1,10 +1,13 @@
 #include "world/camera/CameraDrag.h"
 
 #include "framework/GameEvents.h"
+#include "game/definitions/Constants.h"
+#include "game/definitions/rows/ProductDefinition.h"
 #include "host/core/Clock.h"
 #include "host/input/Input.h"
 #include "host/render/Camera.h"
 #include "ui/framework/UIDirection.h"
+#include "ui/production/UIProductSlot.h"
 
 namespace grellan {
 
@@ -23,12 +26,19 @@ void CameraDrag::Initialize(CompletionCallback onComplete, FailureCallback)
     sets(GameEvents::CloseCustomCandy, _isCustomCandyOpen, false);
     GameEvents::ProductPickedFromProductionList.Add(this, &Self::StartPanDelay);
     GameEvents::FieldSickleStartDrag.Add(this, &Self::StartPanDelay);
+    GameEvents::ProductDragging.Add(this, &Self::ProductDragging);
     onComplete();
 }
 
 void CameraDrag::Tick()
 {
     if (_isMovingWithBuilding || _isMovingWithSickle)
+        HandleCameraPanOnEdges();
+}
+
+void CameraDrag::ProductDragging(const Ref<UIProductSlot>& slot)
+{
+    if (slot->ProductDefinition().BuildingId == Constants::Field)
         HandleCameraPanOnEdges();
 }
 

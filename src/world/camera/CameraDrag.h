@@ -4,6 +4,7 @@
 
 namespace grellan {
 
+class UIProductSlot;
 enum class UIDirection;
 
 // Pans the camera while a building, the sickle or a seed is dragged near an edge of the screen.
@@ -24,6 +25,7 @@ public:
 
 private:
     void Tick() override;
+    void ProductDragging(const Ref<UIProductSlot>& slot);
     void HandleCameraPanOnEdges();
 
     float _panDelayLeft = 0;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace grellan {
+
+// Recipe lists, and the field and factory windows.
+void RegisterProductionClasses();
+
+} // namespace grellan

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/framework/UIBase.h"
+
+namespace grellan {
+
+class BuildingBehaviour;
+class UIBuildingItemSlot;
+struct ProductSave;
+
+// A factory's places in a row: the finished goods, the one being made, the waiting ones, then free and locked places.
+class UIBuildingSlots : public UIBase {
+    CLASS(UIBuildingSlots, UIBase);
+
+public:
+    // From the left
+    std::vector<Ref<UIBuildingItemSlot>> Slots;
+    FIELDS(Slots);
+
+    void SetData(const Ref<BuildingBehaviour>& building);
+    // Where the product that was ordered last stands.
+    Vec3 NewestPosition() const;
+
+private:
+    using Product = std::shared_ptr<ProductSave>;
+
+    UIBuildingItemSlot* TakeNextSlot();
+    void ShowShelf();
+    void ShowProduction();
+    void ShowQueue();
+    void ShowLockedPlaces(int first);
+
+    void Claim(UIBuildingItemSlot& slot, const Product& product);
+    void Cancel(UIBuildingItemSlot& slot, const Product& product);
+    void StartPullAnimationAt(UIBuildingItemSlot& slot, std::function<void(BuildingBehaviour&)> action);
+    void OpenUpgrade();
+
+    Ref<BuildingBehaviour> _building;
+    int _currentSlot = 0;
+    bool _isPulling = false;
+};
+
+} // namespace grellan

@@ -1,0 +1,37 @@
+#include "ui/windows/factory/UIProductionSlot.h"
+
+#include "framework/GameEvents.h"
+#include "framework/tweens/SimpleAnimation.h"
+#include "game/economy/buildings/BuildingBehaviour.h"
+#include "ui/framework/UIRayCastHelper.h"
+#include "ui/production/UIProductSlot.h"
+#include "ui/windows/factory/UIBuildingSlots.h"
+#include "ui/windows/factory/UIWindowFactory.h"
+
+namespace grellan {
+
+void UIProductionSlot::OnStarted()
+{
+    GameEvents::ProductDragging.Add(this, [this] { ImageRaycast->SetActive(true); });
+    GameEvents::ProductDropped.Add(this, &Self::ProductDropped);
+    ImageRaycast->SetActive(false);
+}
+
+void UIProductionSlot::ProductDropped(const Ref<UIProductSlot>& slot)
+{
+    const bool hit = UIRayCastHelper::IsTouchOverUI(ImageRaycast);
+    ImageRaycast->SetActive(false);
+    if (!hit)
+        return;
+
+    const auto window = GetUIParent<UIWindowFactory>();
+    if (!window->Building()->AddProduct(slot->ProductDefinition())) {
+        SimpleAnimation::Invalid(*window->Slots);
+        return;
+    }
+    WrapperTargetDrop->Object().SetPosition(window->Slots->NewestPosition());
+    slot->AcceptTo(WrapperTargetDrop->Object().Position());
+    slot->SpendInputs(WrapperTargetDrop, "production_cost");
+}
+
+} // namespace grellan
