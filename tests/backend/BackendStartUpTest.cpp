@@ -1,0 +1,140 @@
+#include "host/core/Clock.h"
+#include "host/core/Random.h"
+#include "host/platform/Device.h"
+#include "host/widgets/Text.h"
+#include "support/OnlineTest.h"
+
+namespace grellan {
+
+namespace {
+
+using namespace testing;
+using BackendStartUp = OnlineTest;
+
+const auto Session = ScriptedServer::Success(
+    R"({"PlayerId":"p7","AuthenticationToken":"secret-access","RememberMeToken":"secret-fresh"})");
+
+TEST_F(BackendStartUp, SpeaksInOrderWithTheRightHeaders)
+{
+    server.On("/login", {Session});
+    Play("wait 4");
+
+    auto seen = server.Requests();
+    std::erase_if(seen, [](const auto& request) { return !request.headers.contains("TMBL-Request-Id"); });
+    ASSERT_THAT(seen, SizeIs(6));
+    // These two are under way together.
+    if (seen[3].method == "GET")
+        std::swap(seen[3], seen[4]);
+    std::vector<std::string> calls;
+    for (const auto& request : seen)
+        calls.push_back(request.method + " " + request.path);
+    EXPECT_THAT(calls, ElementsAre("GET /get-endpoints", "POST /login", "POST /start_game", "POST /update_device_id",
+                                   "GET /initial_data", "POST /command_processing_collection"));
+
+    const std::string device = Device::Identifier(), version = Device::ApplicationVersion();
+    EXPECT_EQ(seen[1].body, R"({"LoginType":"device_id","Identity":")" + device + "\"}");
+    EXPECT_EQ(seen[3].body, R"({"RememberMeToken":"secret-fresh","DeviceId":")" + device + "\"}");
+    EXPECT_EQ(seen[0].headers["TMBL-Sent-At"], "0001-01-01T00:00:00.000");
+    EXPECT_EQ(seen[1].headers["TMBL-Sent-At"], "2026-01-05T12:00:00.000Z");
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(calls[i]);
+        auto& headers = seen[i].headers;
+        EXPECT_EQ(headers["TMBL-Client-Information"],
+                  R"({"Store":"google_play","Version":")" + version + R"(","Identifier":""})");
+        EXPECT_EQ(headers["TMBL-Client-Version"], version);
+        EXPECT_EQ(headers["TMBL-Device-Token"], device);
+        EXPECT_THAT(headers["TMBL-Request-Id"], MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+        EXPECT_EQ(headers["TMBL-Game-Access-Token"], i > 1 ? "secret-access" : "");
+        EXPECT_EQ(headers["TMBL-Player-Id"], i > 1 ? "p7" : "");
+        EXPECT_EQ(headers["Content-Type"], seen[i].body.empty() ? "" : "application/json");
+    }
+    EXPECT_THAT(server.Requests("/dwh_events/"), SizeIs(2));
+    EXPECT_EQ(server.Requests("/dwh_events/").at(0).headers["TMBL-Player-Id"], "p7");
+}
+
+TEST_F(BackendStartUp, ShowsItsFailureAndHarmsNoSave)
+{
+    Play("restart 0");
+    driver.Quit();
+    const auto saves = [&] {
+        return std::array{Files::Read(DataPath("Save_0.dat")), Files::Read(DataPath("Save_1.dat")),
+                          Files::Read(DataPath("settings.json"))};
+    };
+    const auto before = saves();
+    ASSERT_TRUE(before[0] && before[1]);
+
+    const std::tuple<std::string, Reply, std::string> cases[] = {
+        {"/get-endpoints", {.status = 500}, "Get Endpoints from " + server.Url("/get-endpoints") + " failed!"},
+        {"/get-endpoints", ScriptedServer::Success(R"({"Endpoints":[{"Name":"a"},{"Name":"a"}]})"), "\"a\" twice"},
+        {"/get-endpoints", ScriptedServer::Success("{}"), "Login failed!"},
+        {"/login", {.status = 403}, "Login failed!"},
+        {"/login", ScriptedServer::Success("null"), "Login failed!"},
+    };
+    for (const auto& [path, reply, message] : cases) {
+        server.On(path, {reply});
+        {
+            Game game(driver.Options());
+            while (game.IsStartingUp())
+                game.GetHost().Frame(Driver::FrameTime);
+            std::vector<std::string> shown;
+            for (const auto& text : Scene::Root().GetComponentsInChildren<Text>())
+                shown.push_back(text->GetText());
+            EXPECT_THAT(shown, Contains(HasSubstr(message)));
+            game.GetHost().SetPaused(true);
+            game.GetHost().Quit();
+        }
+        EXPECT_EQ(saves(), before) << message;
+        server.On(path, {});
+    }
+}
+
+TEST_F(BackendStartUp, SurvivesTheLaterStepsAndLeaksNoSecret)
+{
+    std::string log;
+    driver.Launched.Add(this, [&] { Logger::Written.Add(this, [&](const LogEntry& entry) { log += entry.text; }); });
+    WriteData("settings.json", R"({"RememberMeToken": "secret-stored"})");
+    for (const Reply& refusal : {Reply{Session.body + "!"}, Reply{.status = 500}, ScriptedServer::Failure(7, "secret-stored?")}) {
+        server.On("/login", {refusal});
+        EXPECT_THAT([&] { driver.Start(); }, FailsWith("Login failed!"));
+    }
+    EXPECT_EQ(server.Requests("/login")[0].body, R"({"LoginType":"remember_me_token","Identity":"secret-stored"})");
+    TakeErrors();
+
+    server.On("/login", {Session});
+    server.On("/start_game", {ScriptedServer::Failure(7, "who is secret-access?")});
+    server.On("/update_device_id", {{.status = 500}});
+    server.On("/initial_data", {{"{secret-fresh"}});
+    Play("wait 5");
+    EXPECT_THAT(TakeErrors(), IsSupersetOf({StartsWith("[ServerError]"), StartsWith("[ServerParseError]"),
+                                            StartsWith("DeviceId update failed!")}));
+    EXPECT_THAT(log, Not(AnyOf(HasSubstr("secret"), HasSubstr(Device::Identifier()), HasSubstr("cHJvZA"))));
+    driver.Quit();
+}
+
+// Were a frame or the quit to wait for the request, it would time out and log its failure.
+TEST_F(BackendStartUp, KeepsItsFramesAndCanQuitWhileARequestHangs)
+{
+    server.On("/get-endpoints", {{.manner = Reply::Never}});
+    Game game(driver.Options());
+    WaitForThread::SetPatience({});
+    const int errors = Logger::ErrorCount();
+    for (int frames = 0; frames < 120 || server.Requests().empty(); ++frames)
+        game.GetHost().Frame(Driver::FrameTime);
+    EXPECT_TRUE(game.IsStartingUp());
+    EXPECT_EQ(Logger::ErrorCount(), errors);
+    game.GetHost().Quit();
+}
+
+TEST(EmbeddedServer, LetsRunsRepeatExactly)
+{
+    const auto run = [] {
+        Driver driver;
+        driver.Start();
+        return std::pair(Clock::FrameCount(), Random::Bits());
+    };
+    EXPECT_EQ(run(), run());
+}
+
+} // namespace
+
+} // namespace grellan

@@ -1,0 +1,188 @@
+#include "backend/BackendTest.h"
+#include "backend/tracking/DwhEventTracking.h"
+#include "host/core/Clock.h"
+#include "host/core/Strings.h"
+
+namespace grellan {
+
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+using BackendRequests = BackendTest;
+
+TEST_F(BackendRequests, MeetEachFaultWithItsCodesAttemptsAndWaits)
+{
+    const Reply fine{R"({"Success":true})"};
+    const auto deflated = "\x78\x9c\xab\x56\x0a\x2e\x4d\x4e\x4e\x2d\x2e\x56\xb2\x2a\x29\x2a\x4d\xad\x05\x00\x31\xaf\x06\x10"s;
+    const struct {
+        std::vector<Reply> replies;
+        int allowed, attempts, code, status;
+        double waited;
+        std::string message;
+    } cases[] = {
+        {{{.status = 403}}, 3, 1, 3001, 403, 0, "Forbidden"},
+        {{{.status = 404}}, 0, 1, 3001, 404, 0.5, "Not Found"},
+        {{{.status = 500}}, 3, 3, 3001, 500, 3.5, "Internal Server Error"},
+        {{{.status = 500}}, 8, 5, 3001, 500, 15.5},
+        {{{.status = 500}, {.status = 503}, fine}, 3, 3, 0, 0, 1.5},
+        {{{.body = fine.body, .manner = Reply::CutShort}}, 2, 2, 3001, 5002, 1.5},
+        {{{""}}, 3, 1, 3002, 0, 0, "Empty response received! data="},
+        {{{"null"}}, 3, 1, 3002, 0, 0, "Empty response received! data=null"},
+        {{{"{oops"}}, 3, 1, 3002, 0, 0, " data={oops"},
+        {{{R"({"Time":"noon"})"}}, 3, 1, 3002, 0, 0, "expected a date"},
+        {{{.body = Gzip(fine.body), .encoding = "gzip"}}, 3, 1, 0, 0, 0},
+        {{{.body = deflated, .encoding = "deflate"}}, 3, 1, 0, 0, 0},
+        {{{.body = fine.body, .encoding = "gzip"}}, 1, 1, 3001, 5003, 0.5},
+    };
+    for (char path = 'a'; const auto& expected : cases) {
+        const std::string route = {'/', path++};
+        SCOPED_TRACE(route);
+        server.On(route, expected.replies);
+        const double began = Clock::RealTime();
+        const auto response = Await(backend.RequestSender().SendGetAsync<ResponseData>(server.Url(route), expected.allowed));
+
+        EXPECT_EQ(response.Success, expected.code == 0);
+        EXPECT_EQ(response.Error.Code, expected.code);
+        EXPECT_EQ(response.Error.StatusCode, expected.status);
+        EXPECT_THAT(response.Error.ErrorMessage, HasSubstr(expected.message));
+        EXPECT_NEAR(Clock::RealTime() - began, expected.waited, 0.2);
+        EXPECT_THAT(TakeErrors(), SizeIs(expected.code == 3001));
+        auto seen = server.Requests(route);
+        ASSERT_THAT(seen, SizeIs(expected.attempts));
+        EXPECT_EQ(seen.back().headers["TMBL-Retry-No"], std::to_string(expected.attempts - 1));
+        EXPECT_EQ(seen.back().headers["TMBL-Request-Id"], seen.front().headers["TMBL-Request-Id"]);
+    }
+}
+
+TEST_F(BackendRequests, ThatReachNoServerGetATransportCode)
+{
+    const auto statusOf = [&](const std::string& url) {
+        return Await(backend.RequestSender().SendGetAsync<ResponseData>(url, 1)).Error.StatusCode;
+    };
+    EXPECT_EQ(statusOf("http://127.0.0.1:1/refused"), 5002);
+    EXPECT_EQ(statusOf("https" + server.Url("/").substr(4)), 5002);
+    for (const char* url : {"", "file:///etc/hostname", "ftp://127.0.0.1/", "127.0.0.1/login"})
+        EXPECT_EQ(statusOf(url), 5003) << url;
+
+    server.On("/hang", {{.manner = Reply::Never}});
+    Http::SetTimeout(0.05);
+    EXPECT_EQ(statusOf(server.Url("/hang")), 5000);
+
+    backend.SetSessionData({.PlayerId = "7\r\nX-Smuggled: yes"});
+    EXPECT_EQ(statusOf(server.Url("/never-sent")), 5003);
+    EXPECT_THAT(server.Requests("/never-sent"), IsEmpty());
+    EXPECT_THAT(TakeErrors(), SizeIs(8));
+}
+
+TEST_F(BackendRequests, UseTheProxyExceptOnLoopback)
+{
+    ScriptedServer proxy;
+    setenv("http_proxy", proxy.Url().c_str(), 1);
+    Await(Http::Get("http://grellan.invalid/far"));
+    Await(Http::Get(server.Url("/near")));
+    unsetenv("http_proxy");
+    EXPECT_THAT(proxy.Requests(), ElementsAre(testing::Field(&ScriptedServer::Seen::path, "http://grellan.invalid/far")));
+    EXPECT_THAT(server.Requests("/near"), SizeIs(1));
+}
+
+TEST_F(BackendRequests, FetchInitialDataGroupByGroupUntilOneFails)
+{
+    struct : IDataParser {
+        std::vector<int> numbers;
+        void ParseData(const InitialDataResponse& response) override
+        {
+            for (const InitialDataEnvelope& block : response.Data.value())
+                numbers.push_back(block.InitialData.has_value() ? std::any_cast<int>(block.InitialData) : -1);
+        }
+    } parser;
+    InitialDataConverter::Add<int>("Number");
+    const auto groups = R"({"InitialDataUrls":[["@/a","@/b"],["@/c","@/bad","@/d"],["@/late"]]})";
+    server.On("/get-endpoints", {ScriptedServer::Success(ReplaceAll(groups, "@", server.Url()))});
+    server.On("/a", {{.status = 500}, ScriptedServer::Success(R"([{"Type":"Number","Data":1}])")});
+    server.On("/b", {ScriptedServer::Success(R"([{"Type":"Unknown","Data":2}])")});
+    for (const char* path : {"/c", "/d"})
+        server.On(path, {ScriptedServer::Success(R"([{"Data":3,"Type":"Number"}])")});
+    server.On("/bad", {ScriptedServer::Success(R"([{"Type":"Number","Data":"four"}])")});
+    Discover();
+
+    EXPECT_FALSE(Await(backend.LoadInitialData(parser)));
+    EXPECT_THAT(parser.numbers, ElementsAre(1, -1, 3));
+    EXPECT_EQ(server.Requests().at(3).path, "/a") << "/b does not wait for the second attempt, and /c does";
+    EXPECT_THAT(server.Requests("/late"), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[ServerParseError]")));
+}
+
+TEST_F(BackendRequests, UploadLogsPackedAndAHundredAtATime)
+{
+    LogSender logs("");
+    const auto enqueue = [&] {
+        for (int i = 0; i < 250; ++i)
+            logs.Enqueue(i);
+    };
+    enqueue();
+    logs.Update();
+    logs.SetUrl(server.Url("/applogs"));
+    for (int i = 0; i < 5; ++i) {
+        logs.Update();
+        logs.Update();
+        Frames();
+    }
+    enqueue();
+    logs.Dispose();
+    Frames();
+
+    std::vector<std::size_t> sizes;
+    for (auto& upload : server.Requests()) {
+        EXPECT_EQ(upload.headers["Content-Encoding"], "gzip");
+        sizes.push_back(upload.Json().Items().size());
+    }
+    EXPECT_THAT(sizes, ElementsAre(100, 100, 50, 250));
+}
+
+TEST_F(BackendRequests, HoldTrackingEventsUntilThereIsAnAddressAndDropThoseThatFail)
+{
+    struct Unnamed : DwhEventBase {};
+    DwhService service(std::nullopt);
+    DwhEventTracking tracking(service);
+    service.SendEvent("first", "already text");
+    tracking.Send(Unnamed());
+    tracking.Send(AdvertisingIdEvent());
+    Frames(3);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    server.On("/first/first", {{.status = 500}});
+    service.SetEndpointUrl(server.Url("/:event_name:/:event_name:"));
+    Frames(3);
+    const auto seen = server.Requests();
+    ASSERT_THAT(seen, SizeIs(2));
+    EXPECT_EQ(seen[0].body, "already text");
+    EXPECT_EQ(seen[1].path, "/device_ad_id_obtained/device_ad_id_obtained");
+    EXPECT_EQ(seen[1].body, R"({"Platform":"","Id":"","TrackingEnabled":false})");
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("will not be send!"), "DWH SendEvent failed! eventName=first"));
+}
+
+TEST_F(BackendRequests, KeepAServerClockThatNeverStepsBack)
+{
+    const DateTime noon(2026, 1, 5, 12, 0, 0, DateTimeKind::Utc);
+    BackendTime time;
+    const auto seconds = [&] { return (time.GetTime() - noon).TotalSeconds(); };
+    time.SyncTime(noon);
+    Run(10);
+    EXPECT_EQ(time.GetLastTime(), noon);
+    EXPECT_NEAR(seconds(), 10, 0.01);
+
+    time.SyncTime(noon.AddSeconds(8));
+    EXPECT_NEAR(time.CorrectionDelta, 2, 0.01);
+    EXPECT_NEAR(seconds(), 10, 0.01);
+    time.SyncTime(noon.AddSeconds(13));
+    EXPECT_NEAR(time.CorrectionDelta, -3, 0.01);
+    Run(1);
+    time.SyncTime(noon.AddSeconds(13));
+    EXPECT_NEAR(time.CorrectionDelta, -3, 0.01);
+    EXPECT_NEAR(seconds(), 14, 0.01);
+}
+
+} // namespace
+
+} // namespace grellan

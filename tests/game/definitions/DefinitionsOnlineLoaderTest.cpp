@@ -1,0 +1,72 @@
+#include "app/GameClasses.h"
+#include "game/definitions/Definitions.h"
+#include "host/data/Json.h"
+#include "host/net/Worker.h"
+#include "host/platform/Configuration.h"
+#include "support/HostTest.h"
+#include "support/ScriptedServer.h"
+
+namespace grellan {
+
+namespace {
+
+using namespace testing;
+
+class OnlineDefinitions : public HostTest {
+protected:
+    // Exports the shipped tables.
+    OnlineDefinitions()
+    {
+        DefinitionsData().ForEachTable([&](std::string_view sheet, auto&) {
+            const auto table = AssetStore::ReadFile(fmt::format("definitions/{}.json", sheet));
+            Export(sheet, {PrintJson(ParseJson(table.value()))});
+        });
+    }
+
+    void Export(std::string_view sheet, const ScriptedServer::Reply& reply)
+    {
+        server.On(fmt::format("/export?action=get&sheet={}", sheet), {reply});
+    }
+
+    // What the start-up step answered
+    std::vector<std::string> Load()
+    {
+        RegisterGameClasses();
+        Configuration::Set("DefinitionsExportUrl", server.Url("/export"));
+        WaitForThread::SetPatience(std::chrono::seconds(20));
+        definitions = Build("Definitions: {LoadDefinitionsOnline: true}")->GetComponent<Definitions>();
+        std::vector<std::string> answers;
+        definitions->Initialize({this, [&] { answers.push_back("done"); }},
+                                {this, [&](const std::string& error) { answers.push_back(error); }});
+        Frames(3);
+        return answers;
+    }
+
+    ScriptedServer server;
+    Ref<Definitions> definitions;
+};
+
+TEST_F(OnlineDefinitions, ReplaceThePackagedOnes)
+{
+    Export("Variables", {R"([{"Id":"Fetched","IntValue":7}])"});
+    EXPECT_THAT(Load(), ElementsAre("done"));
+    EXPECT_EQ(definitions->GetVariableDefinition("Fetched").IntValue, 7);
+}
+
+TEST_F(OnlineDefinitions, FailOnceWithTheNameOfTheFirstBadTable)
+{
+    Export("Jobs", {R"("Incorrect Password.")"});
+    Export("Skins", {"[]"});
+    Export("Offers", {.status = 404});
+    Export("Blockers", {R"([{"cut)"});
+    EXPECT_THAT(Load(), ElementsAre("The table Jobs could not be loaded"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[DefinitionsOnlineLoader] Wrong password, Jobs",
+                            "[DefinitionsOnlineLoader] Wrong content (not json): [], Skins",
+                            "[DefinitionsOnlineLoader] WebRequest.result: ProtocolError, error: Not Found, Offers",
+                            EndsWith(", Blockers")));
+}
+
+} // namespace
+
+} // namespace grellan

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/server/LoopbackServer.h"
+#include "host/data/Value.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+namespace grellan {
+
+// A real server on loopback that notes every request. It answers as the embedded one does, unless told otherwise.
+class ScriptedServer {
+public:
+    struct Reply {
+        enum Manner { Whole, CutShort, Never };
+
+        std::string body;
+        int status = 200;
+        std::string encoding;
+        Manner manner = Whole;
+    };
+
+    struct Seen {
+        std::string method, path, body;
+        std::map<std::string, std::string> headers;
+
+        Value Json() const;
+    };
+
+    ScriptedServer();
+    ~ScriptedServer();
+
+    std::string Url(const std::string& path = {}) const { return _server.Origin() + path; }
+
+    // The replies for a path, with its query; the last one repeats. With none, it is answered as usual again.
+    void On(const std::string& path, std::vector<Reply> replies);
+    // The requests so far whose path begins like this, in the order they came.
+    std::vector<Seen> Requests(std::string_view pathStart = {}) const;
+
+    // A successful answer around this data, and a failed one.
+    static Reply Success(const std::string& dataJson);
+    static Reply Failure(int code, const std::string& message = "no");
+
+private:
+    void Answer(const httplib::Request& request, httplib::Response& response);
+
+    mutable std::mutex _mutex;
+    std::condition_variable _closing;
+    bool _closed = false;
+    std::map<std::string, std::vector<Reply>> _replies;
+    std::vector<Seen> _seen;
+    LoopbackServer _server;
+};
+
+} // namespace grellan
