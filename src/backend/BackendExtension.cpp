@@ -9,6 +9,9 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "framework/Log.h"
+#include "framework/kit/commands/CommandsProcessor.h"
+#include "framework/kit/models/GameModelContext.h"
+#include "framework/kit/models/InitialData.h"
 #include "host/platform/Configuration.h"
 #include "host/platform/Device.h"
 
@@ -33,6 +36,7 @@ ClientInformation DescribeClient()
 // In the order in which they build on each other.
 struct BackendExtension::Client {
     Callback<void(DateTime)> onConnectionLost;
+    grellan::GameModelContext modelContext;
     RememberMeTokenPlayerPrefsStorage tokenStorage;
     ErrorResponseDataHandler responseHandler;
     BackendFacade backend{DiscoveryUrl(), DescribeClient(), responseHandler, onConnectionLost};
@@ -41,6 +45,7 @@ struct BackendExtension::Client {
 
     explicit Client(Callback<void(DateTime)> connectionLost) : onConnectionLost(std::move(connectionLost))
     {
+        responseHandler.SetSuccessor(&modelContext.CommandsExecutor());
         eventTracking.AddEventsFromAssembly<AttributionIdObtainedEvent>();
     }
 };
@@ -48,6 +53,11 @@ struct BackendExtension::Client {
 BackendExtension& App::BackendExtension()
 {
     return Get<grellan::BackendExtension>();
+}
+
+DateTime GameModelContext::ServerTime() const
+{
+    return App::BackendExtension().Backend().GetTime();
 }
 
 BackendExtension::BackendExtension() = default;
@@ -68,6 +78,11 @@ BackendFacade& BackendExtension::Backend() const
 DwhService& BackendExtension::DwhService() const
 {
     return GetClient().dwhService;
+}
+
+GameModelContext& BackendExtension::GameModelContext() const
+{
+    return GetClient().modelContext;
 }
 
 GrellanDwhEventTracking& BackendExtension::EventTracking() const
@@ -103,7 +118,9 @@ Task<> BackendExtension::AsyncInit()
     co_await LoginByDeviceId();
     co_await Backend().StartGameAsync();
     StartRoutine(this, UpdateDeviceId());
+    co_await LoadModels();
     Backend().InitSenders();
+    GameModelContext().CommandProcessor().InjectNetworkProcessor(std::make_unique<CommandsProcessor>(Backend()));
 }
 
 Task<> BackendExtension::GetEndpoints()
@@ -133,6 +150,15 @@ Routine BackendExtension::UpdateDeviceId()
     } catch (const std::exception& exception) {
         Log::Debug(fmt::format("DeviceId update failed! exception={}", exception.what()));
     }
+}
+
+Task<> BackendExtension::LoadModels()
+{
+    const std::vector<CodeModule> modules = {ClassRegistry::All()};
+    InitialData initialData(modules.front());
+    co_await Backend().LoadInitialData(initialData);
+    if (!GameModelContext().LoadData(&initialData, modules))
+        throw Error("Model initialization failed!");
 }
 
 void BackendExtension::Tick()

@@ -93,7 +93,8 @@ TEST_F(BackendStartUp, SurvivesTheLaterStepsAndLeaksNoSecret)
     std::string log;
     driver.Launched.Add(this, [&] { Logger::Written.Add(this, [&](const LogEntry& entry) { log += entry.text; }); });
     WriteData("settings.json", R"({"RememberMeToken": "secret-stored"})");
-    for (const Reply& refusal : {Reply{Session.body + "!"}, Reply{.status = 500}, ScriptedServer::Failure(7, "secret-stored?")}) {
+    for (const Reply& refusal :
+         {Reply{Session.body + "!"}, Reply{.status = 500}, ScriptedServer::Failure(7, "secret-stored?")}) {
         server.On("/login", {refusal});
         EXPECT_THAT([&] { driver.Start(); }, FailsWith("Login failed!"));
     }

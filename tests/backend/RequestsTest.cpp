@@ -14,7 +14,8 @@ using BackendRequests = BackendTest;
 TEST_F(BackendRequests, MeetEachFaultWithItsCodesAttemptsAndWaits)
 {
     const Reply fine{R"({"Success":true})"};
-    const auto deflated = "\x78\x9c\xab\x56\x0a\x2e\x4d\x4e\x4e\x2d\x2e\x56\xb2\x2a\x29\x2a\x4d\xad\x05\x00\x31\xaf\x06\x10"s;
+    const auto deflated =
+        "\x78\x9c\xab\x56\x0a\x2e\x4d\x4e\x4e\x2d\x2e\x56\xb2\x2a\x29\x2a\x4d\xad\x05\x00\x31\xaf\x06\x10"s;
     const struct {
         std::vector<Reply> replies;
         int allowed, attempts, code, status;
@@ -30,6 +31,8 @@ TEST_F(BackendRequests, MeetEachFaultWithItsCodesAttemptsAndWaits)
         {{{""}}, 3, 1, 3002, 0, 0, "Empty response received! data="},
         {{{"null"}}, 3, 1, 3002, 0, 0, "Empty response received! data=null"},
         {{{"{oops"}}, 3, 1, 3002, 0, 0, " data={oops"},
+        {{{std::string(20'000, ' ') + fine.body}}, 3, 1, 0, 0, 0},
+        {{{std::string(20'000, ' ') + "{long"}}, 3, 1, 3002, 0, 0, "malformed"},
         {{{R"({"Time":"noon"})"}}, 3, 1, 3002, 0, 0, "expected a date"},
         {{{.body = Gzip(fine.body), .encoding = "gzip"}}, 3, 1, 0, 0, 0},
         {{{.body = deflated, .encoding = "deflate"}}, 3, 1, 0, 0, 0},
@@ -40,7 +43,8 @@ TEST_F(BackendRequests, MeetEachFaultWithItsCodesAttemptsAndWaits)
         SCOPED_TRACE(route);
         server.On(route, expected.replies);
         const double began = Clock::RealTime();
-        const auto response = Await(backend.RequestSender().SendGetAsync<ResponseData>(server.Url(route), expected.allowed));
+        const auto response =
+            Await(backend.RequestSender().SendGetAsync<ResponseData>(server.Url(route), expected.allowed));
 
         EXPECT_EQ(response.Success, expected.code == 0);
         EXPECT_EQ(response.Error.Code, expected.code);
@@ -82,7 +86,8 @@ TEST_F(BackendRequests, UseTheProxyExceptOnLoopback)
     Await(Http::Get("http://grellan.invalid/far"));
     Await(Http::Get(server.Url("/near")));
     unsetenv("http_proxy");
-    EXPECT_THAT(proxy.Requests(), ElementsAre(testing::Field(&ScriptedServer::Seen::path, "http://grellan.invalid/far")));
+    EXPECT_THAT(proxy.Requests(),
+                ElementsAre(testing::Field(&ScriptedServer::Seen::path, "http://grellan.invalid/far")));
     EXPECT_THAT(server.Requests("/near"), SizeIs(1));
 }
 

@@ -73,11 +73,14 @@ TEST_F(OnlineServices, ReportWhatThePlayerDoes)
     const int gems = App::Resources().GetResourceAmount("Gem");
     App::Resources().RemoveResource("Gem", 2, "Field", 4, "field_speedup");
     GameEvents::StreetMilestoneClaimed("SugarLane", 3, {{"Gem", 5}});
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre(Pair("district_milestone", fmt::format(R"({{"district_id":"SugarLane","milestone":3,)"
-                                                                   R"("rewards":[{{"id":"Gem","amount":5,"after":{}}}]}})", gems + 3)),
-                            Pair("gems", fmt::format(R"({{"action":"spend","amount":-2,"after":{},"def_id":"Field",)"
-                                                     R"("instance_id":4,"type":"field_speedup","level":1}})", gems - 2))));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre(Pair("district_milestone", fmt::format(R"({{"district_id":"SugarLane","milestone":3,)"
+                                                           R"("rewards":[{{"id":"Gem","amount":5,"after":{}}}]}})",
+                                                           gems + 3)),
+                    Pair("gems", fmt::format(R"({{"action":"spend","amount":-2,"after":{},"def_id":"Field",)"
+                                             R"("instance_id":4,"type":"field_speedup","level":1}})",
+                                             gems - 2))));
 
     for (int i = 0; i < 4; ++i) {
         GameEvents::StorageFull();

@@ -17,7 +17,8 @@ protected:
         driver.Options().backendUrl = server.Url("/get-endpoints");
         driver.Launched.Add(this, [] { WaitForThread::SetPatience(std::chrono::seconds(20)); });
         WriteData("services.json", fmt::format(R"({{"ProdDwhHost": "{0}", "ProdDwhCredential": "cHJvZA==",
-            "DevDwhHost": "{0}/", "DevDwhCredential": "ZGV2", "ProdErrorCollectorHost": "{0}"}})", server.Url()));
+            "DevDwhHost": "{0}/", "DevDwhCredential": "ZGV2", "ProdErrorCollectorHost": "{0}"}})",
+                                               server.Url()));
     }
 
     std::string DataPath(const std::string& file) { return driver.Options().host.dataFolder + "/" + file; }

@@ -8,11 +8,16 @@ namespace grellan {
 
 Task<Value> JsonParserPolymorph::Parse(std::string text) const
 {
+    // Less than this is parsed in a fraction of the frame that waiting for a worker would cost.
+    constexpr std::size_t WorthAWorker = 16 * 1024;
+    if (Trim(text).empty())
+        co_return Value();
+    if (text.size() < WorthAWorker)
+        co_return ParseJson(text);
+
     Value tree;
-    if (!Trim(text).empty()) {
-        Worker worker([&](std::stop_token) { tree = ParseJson(text); });
-        co_await worker;
-    }
+    Worker worker([&](std::stop_token) { tree = ParseJson(text); });
+    co_await worker;
     co_return tree;
 }
 

@@ -22,7 +22,7 @@ protected:
     virtual Task<Value> Parse(std::string text) const = 0;
 };
 
-// Parses on a worker. Envelopes then pick the types of their data by name; see PolymorphicConverter.
+// Parses long texts on a worker. Envelopes then pick the types of their data by name; see PolymorphicConverter.
 class JsonParserPolymorph final : public IJsonParser {
     Task<Value> Parse(std::string text) const override;
 };

@@ -21,6 +21,7 @@ protected:
             const auto table = AssetStore::ReadFile(fmt::format("definitions/{}.json", sheet));
             Export(sheet, {PrintJson(ParseJson(table.value()))});
         });
+        Export("Tutorials", {R"([{"Id":"One"}])"});
     }
 
     void Export(std::string_view sheet, const ScriptedServer::Reply& reply)
