@@ -79,11 +79,18 @@ void DefinitionsOnlineLoader::OnDefinitionLoaded(const std::string& sheet, const
 {
     try {
         DefinitionFactory::CreateDefinitionFromJson(*_definitionsData, sheet, json);
-        if (++_loadedSheets == AllSheets.size())
-            OnAllLoaded();
     } catch (const Error& error) {
-        OnError(sheet, error.what());
+        return OnError(sheet, error.what());
     }
+    if (++_loadedSheets == AllSheets.size())
+        OnAllLoaded();
+}
+
+void DefinitionsOnlineLoader::OnAllLoaded()
+{
+    // Tables that are each readable may still not fit together.
+    if (!Guarded(_callbackAllLoaded))
+        _callbackFailed("The tables could not be parsed");
 }
 
 void DefinitionsOnlineLoader::OnError(const std::string& sheet, const std::string& error)

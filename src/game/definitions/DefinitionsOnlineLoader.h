@@ -20,7 +20,7 @@ public:
 private:
     Routine LoadSheet(std::string sheet);
     void OnDefinitionLoaded(const std::string& sheet, const std::string& json);
-    void OnAllLoaded() { _callbackAllLoaded(); }
+    void OnAllLoaded();
     void OnError(const std::string& sheet, const std::string& error);
 
     std::size_t _loadedSheets = 0;

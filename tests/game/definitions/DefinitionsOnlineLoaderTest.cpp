@@ -1,4 +1,6 @@
 #include "app/GameClasses.h"
+#include "framework/App.h"
+#include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
 #include "host/data/Json.h"
 #include "host/net/Worker.h"
@@ -35,23 +37,22 @@ protected:
         RegisterGameClasses();
         Configuration::Set("DefinitionsExportUrl", server.Url("/export"));
         WaitForThread::SetPatience(std::chrono::seconds(20));
-        definitions = Build("Definitions: {LoadDefinitionsOnline: true}")->GetComponent<Definitions>();
+        Build("{AppController: {}, Definitions: {LoadDefinitionsOnline: true}, VostrelGameSave: {}, PlayerController: {}}");
         std::vector<std::string> answers;
-        definitions->Initialize({this, [&] { answers.push_back("done"); }},
-                                {this, [&](const std::string& error) { answers.push_back(error); }});
-        Frames(3);
+        GameEvents::DefinitionsLoaded.Add(this, [&] { answers.push_back("done"); });
+        AppController::instance()->OnFailed.Add(this, [&](const std::string& error) { answers.push_back(error); });
+        Frames(5);
         return answers;
     }
 
     ScriptedServer server;
-    Ref<Definitions> definitions;
 };
 
 TEST_F(OnlineDefinitions, ReplaceThePackagedOnes)
 {
     Export("Variables", {R"([{"Id":"Fetched","IntValue":7}])"});
     EXPECT_THAT(Load(), ElementsAre("done"));
-    EXPECT_EQ(definitions->GetVariableDefinition("Fetched").IntValue, 7);
+    EXPECT_EQ(App::Definitions().GetVariableDefinition("Fetched").IntValue, 7);
 }
 
 TEST_F(OnlineDefinitions, FailOnceWithTheNameOfTheFirstBadTable)
