@@ -3,6 +3,7 @@
 #include "framework/App.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
+#include "game/economy/buildings/BuildingManager.h"
 #include "game/save/SaveData.h"
 #include "host/core/Clock.h"
 
@@ -11,17 +12,6 @@ namespace grellan {
 namespace {
 
 constexpr int VendorOpeningHour = 9;
-
-// The running product and those queued behind it; nothing for a building that is no factory.
-TimeSpan WorkLeft(const BuildingSave& building)
-{
-    if (building.Production.empty() || building.Production.front()->Empty || !building.Production.front()->Task)
-        return {};
-    TimeSpan left = building.Production.front()->Task->DurationLeft();
-    for (const auto& queued : building.Queue)
-        left = left + TimeSpan::FromSeconds(App::Definitions().GetProductDefinition(queued->ProductId).CraftTime);
-    return left;
-}
 
 } // namespace
 
@@ -38,15 +28,12 @@ DateTime AfterDaysNotification::GetScheduledTime() const
 
 bool AllFactoriesFinishedNotification::CanSchedule() const
 {
-    return GetScheduledTime() > Clock::Now();
+    return App::BuildingManager().IsAnyBuildingProducting();
 }
 
 DateTime AllFactoriesFinishedNotification::GetScheduledTime() const
 {
-    TimeSpan longest;
-    for (const auto& building : App::CurrentSaveData().Buildings)
-        longest = std::max(longest, WorkLeft(building->BuildingSave));
-    return Clock::Now() + longest;
+    return App::BuildingManager().GetLatestBuildingProductionEndDateTime();
 }
 
 bool HeartJobReadyNotification::CanSchedule() const

@@ -37,7 +37,8 @@ protected:
         RegisterGameClasses();
         Configuration::Set("DefinitionsExportUrl", server.Url("/export"));
         WaitForThread::SetPatience(std::chrono::seconds(20));
-        Build("{AppController: {}, Definitions: {LoadDefinitionsOnline: true}, VostrelGameSave: {}, PlayerController: {}}");
+        Build("{AppController: {}, Definitions: {LoadDefinitionsOnline: true}, VostrelGameSave: {}, PlayerController: "
+              "{}}");
         std::vector<std::string> answers;
         GameEvents::DefinitionsLoaded.Add(this, [&] { answers.push_back("done"); });
         AppController::instance()->OnFailed.Add(this, [&](const std::string& error) { answers.push_back(error); });
