@@ -38,7 +38,7 @@ void FillQueue(BuildingData& building)
 }
 
 // Every queue full, and then a year away. The budget is 10 ms.
-void CatchUpAYear(benchmark::State& state)
+void CatchUpEveryQueue(benchmark::State& state)
 {
     Driver driver;
     driver.Start();
@@ -52,7 +52,7 @@ void CatchUpAYear(benchmark::State& state)
         App::Time().CheckRunningTasks();
     }
 }
-BENCHMARK(CatchUpAYear)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(CatchUpEveryQueue)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
 

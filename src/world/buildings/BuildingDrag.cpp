@@ -29,8 +29,8 @@ void BuildingDrag::Initialize(CompletionCallback onComplete, FailureCallback)
 {
     GameEvents::BuildingPlacedOnGrid.Add(this, &Self::BuildingPlacedOnGrid);
     GameEvents::BuildingMoveStarted.Add(this, &Self::BuildingMoveStarted);
-    GameEvents::BuildingMoveCanceled.Add(this, &Self::StopFollowing);
-    GameEvents::BuildingRemovedFromGrid.Add(this, &Self::StopFollowing);
+    GameEvents::BuildingMoveCanceled.Add(this, &Self::BuildingMoveCanceled);
+    GameEvents::BuildingRemovedFromGrid.Add(this, &Self::BuildingReturnedToUi);
     onComplete();
 }
 
@@ -57,8 +57,13 @@ void BuildingDrag::Take(Model model)
 {
     _buildingBehaviourData = model;
     _currentMovingGridTile = {};
-    _meshRenderers = model->Overlay->Object().GetComponentsInChildren<MeshRenderer>();
+    GetBuildingRenderers();
     ValidatePosition();
+}
+
+void BuildingDrag::GetBuildingRenderers()
+{
+    _meshRenderers = _buildingBehaviourData->Overlay->Object().GetComponentsInChildren<MeshRenderer>();
 }
 
 void BuildingDrag::Tick()
@@ -100,7 +105,10 @@ void BuildingDrag::ValidatePosition()
     const auto cells =
         GridHelper::GetBuildingGrids(model.Object().Position(), model.Object().Rotation(), model.GridSize);
     model.PlaceOnGridValid = std::ranges::all_of(cells, IsFreeCell);
-    Tint(model.PlaceOnGridValid ? Green : Red);
+    if (model.PlaceOnGridValid)
+        GreenTintBuilding();
+    else
+        RedTintBuilding();
 }
 
 void BuildingDrag::Tint(const std::shared_ptr<Material>& material) const

@@ -36,11 +36,17 @@ private:
 
     void BuildingPlacedOnGrid(Model model, const BuildingDefinition&);
     void BuildingMoveStarted(Model model);
+    void BuildingMoveCanceled() { StopFollowing(); }
+    void BuildingReturnedToUi() { StopFollowing(); }
     void StopFollowing() { _isMovingWithBuilding = false; }
     void Take(Model model);
 
     void FollowPointer();
     Ref<GridTile> TileUnderPointer() const;
+
+    void GetBuildingRenderers();
+    void GreenTintBuilding() const { Tint(Green); }
+    void RedTintBuilding() const { Tint(Red); }
     void Tint(const std::shared_ptr<Material>& material) const;
 
     bool _isMovingWithBuilding = false;

@@ -13,6 +13,7 @@
 #include "world/buildings/BuildingOverlay.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
+#include "world/scenery/TownSign.h"
 
 namespace grellan {
 
@@ -140,6 +141,16 @@ TEST_F(Placement, CancellingUndoesEveryGripAndTurn)
     EXPECT_FALSE(IsFree(22, 9) || IsFree(23, 9));
 }
 
+TEST_F(Placement, ALevelUpInTheMiddleOfADragLeavesNothingStuck)
+{
+    const auto& bench = Construct("Deco_Bench", {22.5f, 0, 9});
+    Play("press Deco_Bench\nwait 1\nmove Tile_21_6");
+    App::Resources().AddResource("Xp", 20, true);
+    Play("wait 3\nrelease\nwait 1\nshot /tmp/s4.png\ntap LEVELBUTTON\nwait 2\nshot /tmp/s3.png\ntap ButtonOk\nwait 1");
+    EXPECT_LT(bench.Save().Position.z, 8);
+    EXPECT_FALSE(Shows("Overlay") || Shows("PlacementControls") || Shows("ObjectName/Content"));
+}
+
 TEST_F(Placement, ASaleEndsThePlacementAndPaysHalfInCoins)
 {
     Construct("Deco_Flowers", {22, 0, 9});
@@ -174,6 +185,43 @@ TEST_F(Placement, AFactoryWorksWhileItProducesAndThenShowsItsGoods)
     const auto& bubble = bubbles->Child(bubbles->ChildCount() - 1);
     EXPECT_TRUE(bubble.Find("Product1")->IsActive());
     EXPECT_FALSE(bubble.Find("Product2")->IsActive());
+}
+
+TEST_F(Placement, ATreeShowsItsStateAndLeavesTheTownWhenRemoved)
+{
+    auto& tree = Construct("Tree", {22.5f, 0, 8.5f});
+    tree.Save().ProductionLimitLeft = 1;
+    EXPECT_FALSE(Shows("Built/Tree/Fruit"));
+    Play("away 86400\nwait 1");
+    EXPECT_TRUE(Shows("Built/Tree/Fruit"));
+
+    tree.ClaimShelfProduct(nullptr, 0);
+    Play("wait 2");
+    EXPECT_TRUE(Shows("Built/Tree/Spent") && !Shows("Built/Tree/Crown"));
+
+    tree.Remove();
+    Play("hold Built/Tree");
+    EXPECT_FALSE(Shows("Overlay"));
+    EXPECT_TRUE(IsFree(22, 8));
+    Play("wait 5");
+    EXPECT_FALSE(Shows("Built/Tree"));
+}
+
+TEST_F(Placement, AStreetHasOneNoticeUntilItsMilestoneIsClaimed)
+{
+    const auto sign = Scene::FindComponent<TownSign>();
+    const auto notices = Scene::Root().Find("StreetNotices");
+    std::string selected;
+    GameEvents::CityPartSelected.Add(this, [&](const std::string& id) { selected = id; });
+    GameEvents::StreetMilestoneCompleted(sign);
+    GameEvents::StreetMilestoneCompleted(sign);
+    Play("wait 0.5\ntap StreetNotice");
+    EXPECT_EQ(notices->ChildCount(), 1);
+    EXPECT_EQ(selected, sign->Id);
+
+    GameEvents::StreetMilestoneClaimed(sign->Id, 1, {});
+    Play("wait 0.1");
+    EXPECT_EQ(notices->ChildCount(), 0);
 }
 
 TEST_F(Placement, ALockedSightOnlySaysSo)

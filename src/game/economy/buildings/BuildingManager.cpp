@@ -59,7 +59,7 @@ void BuildingManager::Initialize(CompletionCallback onComplete, FailureCallback)
 {
     GameEvents::BuildingDestroyed.Add(this, &Self::OnBuildingDestroyed);
     GameEvents::BuildingRemovedFromGrid.Add(this, &Self::OnBuildingRemovedFromGrid);
-    GameEvents::BuildingMoveStarted.Add(this, &Self::AddOverlayModel);
+    GameEvents::BuildingMoveStarted.Add(this, &Self::OnBuildingMoveStart);
     GameEvents::BuildingMoveCanceled.Add(this, &Self::BuildingMoveCanceled);
     GameEvents::BuildingConfirmed.Add(this, &Self::OnBuildingConfirmed);
     GameEvents::GetFirstBuildingById.Provide(this, &Self::GetFirstBuildingById);

@@ -63,6 +63,7 @@ private:
 
     void OnBuildingConfirmed(Model model, const BuildingDefinition& definition);
     void OnBuildingRemovedFromGrid();
+    void OnBuildingMoveStart(Model model) { AddOverlayModel(model); }
     void BuildingMoveConfirmed(Model model);
     void BuildingMoveCanceled(Model model);
     void CancelPlacement();

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float HiddenScale = 0.001f;
 constexpr float ScaleSeconds = 0.2f;
+constexpr float RoofClearance = 120;
 constexpr float QuarterTurn = 90;
 constexpr float TurnSeconds = 0.2f;
 
@@ -91,12 +92,14 @@ void UIBuildingPlacedButtons::Hide()
     Tween::Scale(Object(), HiddenScale, ScaleSeconds).OnComplete({this, &Self::HideInstant});
 }
 
-// But never off the screen, since they are the only way out of a placement.
+// Below it, or else above it; but never off the screen, since they are the only way out of a placement.
 void UIBuildingPlacedButtons::MoveOverBuilding()
 {
-    const Vec2 wanted = WorldPositionToCanvasAnchoredPosition(_buildingBehaviourData->Object().Position());
+    Vec2 wanted = WorldPositionToCanvasAnchoredPosition(_buildingBehaviourData->Object().Position());
     const Rect screen = CanvasRectTransform().GetRect();
     const Rect own = GetRectTransform().GetRect();
+    if (wanted.y + own.min.y < screen.min.y)
+        wanted.y += own.Height() + RoofClearance;
     GetRectTransform().SetAnchoredPosition(glm::min(glm::max(wanted, screen.min - own.min), screen.max - own.max));
 }
 
