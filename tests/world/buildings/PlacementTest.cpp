@@ -146,7 +146,7 @@ TEST_F(Placement, ALevelUpInTheMiddleOfADragLeavesNothingStuck)
     const auto& bench = Construct("Deco_Bench", {22.5f, 0, 9});
     Play("press Deco_Bench\nwait 1\nmove Tile_21_6");
     App::Resources().AddResource("Xp", 20, true);
-    Play("wait 3\nrelease\nwait 1\nshot /tmp/s4.png\ntap LEVELBUTTON\nwait 2\nshot /tmp/s3.png\ntap ButtonOk\nwait 1");
+    Play("wait 3\nrelease\nwait 1\ntap ButtonCollect\nwait 2\ntap ButtonOk\nwait 1");
     EXPECT_LT(bench.Save().Position.z, 8);
     EXPECT_FALSE(Shows("Overlay") || Shows("PlacementControls") || Shows("ObjectName/Content"));
 }
