@@ -160,6 +160,21 @@ TEST_F(OnlineServices, ScheduleWhatAppliesWhenThePlayerLeaves)
     EXPECT_EQ(LeaveAt(DateTime(2026, 1, 6, 10))["Good morning!"], "2026-01-07T09:00:00");
 }
 
+TEST_F(OnlineServices, CallThePlayerBackWhenTheLastFactoryIsDone)
+{
+    Play("");
+    App::CurrentSaveData().Buildings.at(0)->BuildingSave.DefId = "Factory_Lollipop";
+    Play("restart 0");
+    const DateTime now(2026, 1, 6, 9);
+    const auto slot = std::make_shared<Production>();
+    slot->Empty = false;
+    slot->Task = std::make_shared<TimeTask>();
+    slot->Task->Start = now.ToOleDate();
+    slot->Task->End = now.AddSeconds(3600).ToOleDate();
+    App::CurrentSaveData().Buildings.at(0)->BuildingSave.Production = {slot};
+    EXPECT_EQ(LeaveAt(now)["Fresh from the kettle"], "2026-01-06T10:00:00");
+}
+
 } // namespace
 
 } // namespace grellan

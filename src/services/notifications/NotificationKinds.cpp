@@ -4,16 +4,11 @@
 #include "game/definitions/Definitions.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
 #include "game/economy/buildings/BuildingManager.h"
+#include "game/economy/trade/VendorManager.h"
 #include "game/save/SaveData.h"
 #include "host/core/Clock.h"
 
 namespace grellan {
-
-namespace {
-
-constexpr int VendorOpeningHour = 9;
-
-} // namespace
 
 void AfterExitNotification::OnPause(bool paused)
 {
@@ -63,8 +58,8 @@ bool VendorNotification::CanSchedule() const
 DateTime VendorDailyNotification::GetScheduledTime() const
 {
     const DateTime now = Clock::Now();
-    const DateTime opening = now.Date() + TimeSpan::FromHours(VendorOpeningHour);
-    return now.Hour() <= VendorOpeningHour ? opening : opening + TimeSpan::FromDays(1);
+    const DateTime opening = now.Date() + TimeSpan::FromHours(VendorManager::HourOffset);
+    return now.Hour() <= VendorManager::HourOffset ? opening : opening + TimeSpan::FromDays(1);
 }
 
 } // namespace grellan
