@@ -9,11 +9,13 @@
 #include "ui/hud/HudClasses.h"
 #include "ui/production/ProductionClasses.h"
 #include "ui/widgets/UIWidgetClasses.h"
+#include "ui/windows/GatheringWindowClasses.h"
 #include "ui/windows/TradeWindowClasses.h"
 #include "ui/windows/building/BuildingWindowClasses.h"
 #include "ui/windows/level/LevelClasses.h"
 #include "ui/windows/storage/StorageClasses.h"
 #include "world/BuildingClasses.h"
+#include "world/GatheringClasses.h"
 #include "world/TownClasses.h"
 
 namespace grellan {
@@ -29,10 +31,12 @@ void RegisterGameClasses()
     // World
     RegisterTownClasses();
     RegisterBuildingClasses();
+    RegisterGatheringClasses();
 
     // Interface
     RegisterUIFrameworkClasses();
     RegisterBuildingWindowClasses();
+    RegisterGatheringWindowClasses();
     RegisterUIWidgetClasses();
     RegisterHudClasses();
     RegisterStorageClasses();

@@ -9,6 +9,8 @@ namespace grellan {
 void RigidBody::OnActivated()
 {
     _listener = GetComponent<IVolumeListener>();
+    // Wherever it reappears, it enters afresh.
+    _volumes.clear();
 }
 
 void RigidBody::LateTick()

@@ -1,0 +1,33 @@
+#include "ui/windows/clearing/UIWindowClearing.h"
+
+#include "framework/GameEvents.h"
+#include "framework/prices/Price.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
+#include "ui/widgets/prices/ResourceIcon.h"
+
+namespace grellan {
+
+void UIWindowClearing::OnStarted()
+{
+    ButtonCloseFullScreen->OnClick.Add(this, &UIWindow::Close);
+}
+
+void UIWindowClearing::BeforeOpen()
+{
+    GameEvents::CameraDragStarted.Add(this, &UIWindow::Close);
+}
+
+void UIWindowClearing::BeforeClose()
+{
+    GameEvents::CameraDragStarted.Remove(this, &UIWindow::Close);
+}
+
+void UIWindowClearing::ShowCost(const Price& cost)
+{
+    ImageCostIcon->SetSprite(ResourceIcon(cost.Resource));
+    TextCostAmount->SetText("{}", cost.Amount);
+}
+
+} // namespace grellan
