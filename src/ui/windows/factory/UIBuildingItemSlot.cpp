@@ -9,6 +9,7 @@
 #include "ui/framework/UIBase.h"
 #include "ui/production/GemSpeedup.h"
 #include "ui/windows/factory/UIBuildingItemSlotProgress.h"
+#include "ui/windows/shop/UIWindowGemShop.h"
 
 namespace grellan {
 namespace {
@@ -129,6 +130,7 @@ void UIBuildingItemSlot::SetSlotOffer()
 void UIBuildingItemSlot::OpenOffer()
 {
     GameEvents::FactoryOfferSlotClicked();
+    GetComponentInParent<UIBase>()->GetWindow<UIWindowGemShop>()->Open();
 }
 
 void UIBuildingItemSlot::ShrinkProduct()

@@ -1,0 +1,181 @@
+#include "host/platform/Screen.h"
+#include "ui/production/ProductionTest.h"
+
+namespace grellan {
+namespace {
+
+class FactoryWindow : public ProductionTest {
+protected:
+    void Open(int places)
+    {
+        Stock("Sugar", 10);
+        factory = &BuildFactory(places);
+        Play("tap Factory_Lollipop\nwait 1\nexpect screen.windows has UIWindowFactory");
+    }
+
+    void Order(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            Play("drag ProductButton_Lollipop Place1\nwait 2");
+    }
+
+    int Used() const { return factory->BuildingData->UsedSlotsCount(); }
+
+    Ref<BuildingBehaviour> factory;
+};
+
+TEST_F(FactoryWindow, OrdersArePaidForUntilThePlacesAreFull)
+{
+    Open(2);
+    Order(3);
+    EXPECT_TRUE(factory->BuildingData->IsProducing());
+    EXPECT_EQ(factory->Save().Queue.size(), 1u);
+    EXPECT_EQ(Held("Sugar"), 6);
+}
+
+TEST_F(FactoryWindow, AProductComesOutOfItsListAtEveryWindowSize)
+{
+    Open(5);
+    for (const Int2 size : {Int2{1080, 2400}, Int2{1280, 720}, Int2{320, 300}}) {
+        Screen::Resize(size);
+        const int before = Used();
+        Play("wait 0.1");
+        Order();
+        EXPECT_EQ(Used(), before + 1) << size.x;
+    }
+}
+
+TEST_F(FactoryWindow, NothingIsOrderedByASwipeAMissALockedRecipeOrWithoutInputs)
+{
+    Open(2);
+    Play(R"(press ProductButton_Lollipop
+            expect screen.texts has 20s
+            move ProductButton_LemonDrop
+            release
+            wait 1
+            expect screen.texts lacks 20s
+            drag ProductButton_Lollipop Place1 CustomLocked
+            wait 1)");
+    Stock("Milk", 5);
+    Play("drag ProductButton_Caramel Place1");
+    Stock("Sugar", 1);
+    Order();
+    EXPECT_EQ(Used(), 0);
+    EXPECT_EQ(Held("Sugar"), 1);
+}
+
+TEST_F(FactoryWindow, ASecondTapDuringThePullClaimsOrCancelsNothingElse)
+{
+    Open(4);
+    Order(4);
+    Play("tap Place2\ntap Place3\nwait 3");
+    EXPECT_EQ(factory->Save().Queue.size(), 2u);
+    EXPECT_EQ(Held("Sugar"), 4);
+
+    Play("away 100\nwait 1\ntap Place1\ntap Place1\nwait 3");
+    EXPECT_EQ(factory->Save().Shelf.size(), 2u);
+    EXPECT_EQ(Held("Lollipop"), 1);
+}
+
+TEST_F(FactoryWindow, AProductThatStartsWhileItIsBeingCancelledTakesNoOtherWithIt)
+{
+    Open(3);
+    Order(3);
+    Play("tap Place2\naway 20\nwait 2");
+    EXPECT_EQ(Used(), 3);
+    EXPECT_EQ(Held("Sugar"), 4);
+}
+
+TEST_F(FactoryWindow, SpeedingUpTakesGemsAndClaimingTakesRoom)
+{
+    Open(1);
+    Order();
+    Stock("Gem", 0);
+    Play("tap ProductionSpeedupButton\nwait 1");
+    EXPECT_FALSE(factory->HaveProductInShelf());
+
+    Stock("Gem", 3);
+    Play("tap ProductionSpeedupButton\nwait 1");
+    EXPECT_EQ(Held("Gem"), 2);
+
+    int refusals = 0;
+    GameEvents::StorageFull.Add(this, [&] { ++refusals; });
+    Stock("Sugar", 10'000);
+    Play("tap Shelf_Lollipop\nwait 1");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(factory->HaveProductInShelf());
+}
+
+TEST_F(FactoryWindow, AnUpgradeOpensAPlaceInTheWindowBehind)
+{
+    Open(1);
+    Stock("Coin", 19);
+    Play("tap ButtonAddPlace\nwait 1\ntap UpgradeWindow/ButtonUpgrade\nwait 1");
+    EXPECT_EQ(factory->Save().Level, 0);
+
+    Stock("Coin", 20);
+    Play("tap UpgradeWindow/ButtonUpgrade\nwait 1\nexpect screen.windows lacks UIWindowUpgrade");
+    EXPECT_TRUE(Scene::Root().Find("Place3/ButtonAddPlace")->IsActive());
+    EXPECT_EQ(factory->Save().Level, 1);
+    EXPECT_EQ(Held("Coin"), 0);
+}
+
+TEST_F(FactoryWindow, NoUpgradeIsSoldWithoutARowForThePresentLevel)
+{
+    Open(1);
+    for (auto& row : App::Definitions().GetDefinitions().BuildingUpgrades) {
+        if (row.Id == "Factory_Lollipop_0")
+            row.Level = -1;
+    }
+    Play("tap ButtonAddPlace\nwait 1\nexpect screen.windows lacks UIWindowUpgrade");
+}
+
+TEST_F(FactoryWindow, ItSwitchesToAnotherFactoryAndFollowsOnlyThatOne)
+{
+    SetPlayerLevel(2);
+    auto& pastry = BuildFactory(1, "Factory_Pastry", {29, 0, 6});
+    Open(1);
+    Order();
+    pastry.Select();
+    Play("away 100\nwait 1\nexpect screen.texts has Pastry Oven\nexpect screen.texts lacks Take");
+}
+
+TEST_F(FactoryWindow, ADragThatLosesItsWindowEndsWithTheIconAtHome)
+{
+    Open(1);
+    Play("press ProductButton_Lollipop\nmove Place1");
+    GameEvents::OpenDefaultWindow();
+    Play("wait 1\nrelease\nwait 1");
+    EXPECT_EQ(Used(), 0);
+
+    factory->Select();
+    Play("wait 1");
+    EXPECT_NE(Scene::Root().Find("Screen/DragContent")->Parent()->Name(), "Screen");
+    Order();
+    EXPECT_EQ(Used(), 1);
+}
+
+TEST_F(FactoryWindow, OwnRecipesAreDesignedFromAnEmptySlotAndForgottenInTheBin)
+{
+    SetPlayerLevel(6);
+    Stock("Sugar", 10);
+    factory = &BuildFactory(1);
+    factory->Save().CustomCandies = {"c;Factory_Lollipop;0;Sugar;Milk;Strawberry;Pinkie"};
+    Play(R"(tap Factory_Lollipop
+            wait 1
+            press ProductButtonCustom
+            move Place1
+            move Trash
+            release
+            wait 1)");
+    EXPECT_TRUE(factory->Save().CustomCandies.empty());
+
+    int designs = 0;
+    GameEvents::OpenCustomCandy.Add(this, [&] { ++designs; });
+    Play("tap ProductButtonCustomEmpty#3");
+    EXPECT_EQ(designs, 1);
+}
+
+} // namespace
+
+} // namespace grellan
