@@ -26,6 +26,7 @@ void UIBuildingSlots::SetData(const Ref<BuildingBehaviour>& building)
     ShowProduction();
     ShowQueue();
     ShowLockedPlaces(building->BuildingData->SlotsCount());
+    IdleAdvice->SetActive(building->BuildingData->UsedSlotsCount() == 0);
 }
 
 Vec3 UIBuildingSlots::NewestPosition() const

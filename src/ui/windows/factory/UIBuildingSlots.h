@@ -15,7 +15,9 @@ class UIBuildingSlots : public UIBase {
 public:
     // From the left
     std::vector<Ref<UIBuildingItemSlot>> Slots;
-    FIELDS(Slots);
+    // Shown while every place is free.
+    Ref<SceneObject> IdleAdvice;
+    FIELDS(Slots, IdleAdvice);
 
     void SetData(const Ref<BuildingBehaviour>& building);
     // Where the product that was ordered last stands.

@@ -12,7 +12,10 @@ namespace grellan {
 
 void UIProductionSlot::OnStarted()
 {
-    GameEvents::ProductDragging.Add(this, [this] { ImageRaycast->SetActive(true); });
+    const auto show = [this] { ImageRaycast->SetActive(true); };
+    // A flick may be let go before its first frame of dragging.
+    GameEvents::ProductPickedFromProductionList.Add(this, show);
+    GameEvents::ProductDragging.Add(this, show);
     GameEvents::ProductDropped.Add(this, &Self::ProductDropped);
     ImageRaycast->SetActive(false);
 }
