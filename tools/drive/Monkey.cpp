@@ -70,7 +70,7 @@ void Monkey::Gesture()
         return _finger.Wheel(Roll(5) - 2);
     if (roll < 93 && !Widgets::IsOverUI(Vec2(Screen::Size()) / 2.0f))
         return _finger.Pinch(0.6f + static_cast<float>(Roll(10)) / 10, static_cast<float>(Roll(90) - 45));
-    if (roll < 95 && Scene::FindComponent<InputField>())
+    if (roll < 95 && InputField::Focused())
         return _finger.Type(Names[Roll(Count(Names))]);
     roll < 97 ? _driver.Wait(Roll(4)) : Absence();
 }
