@@ -17,6 +17,7 @@
 #include "world/BuildingClasses.h"
 #include "world/GatheringClasses.h"
 #include "world/TownClasses.h"
+#include "world/streets/StreetLifeClasses.h"
 
 namespace grellan {
 
@@ -32,6 +33,7 @@ void RegisterGameClasses()
     RegisterTownClasses();
     RegisterBuildingClasses();
     RegisterGatheringClasses();
+    RegisterStreetLifeClasses();
 
     // Interface
     RegisterUIFrameworkClasses();

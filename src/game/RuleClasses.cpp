@@ -7,6 +7,11 @@
 #include "game/economy/trade/MarketManager.h"
 #include "game/economy/trade/OfferManager.h"
 #include "game/economy/trade/VendorManager.h"
+#include "game/economy/jobs/CharacterHeartJobs.h"
+#include "game/economy/jobs/CharacterHeartRewards.h"
+#include "game/economy/jobs/CityCharacter.h"
+#include "game/economy/jobs/CityManager.h"
+#include "game/economy/jobs/JobGenerator.h"
 #include "game/save/VostrelGameSave.h"
 #include "host/data/ClassRegistry.h"
 
@@ -16,6 +21,7 @@ void RegisterRuleClasses()
 {
     ClassRegistry::Add<Definitions, VostrelGameSave, ResourcesManager, PlayerController, PlayerUnlockBehaviour>();
     ClassRegistry::Add<MarketManager, VendorManager, OfferManager>();
+    ClassRegistry::Add<JobGenerator, CityCharacter, CityManager, CharacterHeartJobs, CharacterHeartRewards>();
 }
 
 } // namespace grellan

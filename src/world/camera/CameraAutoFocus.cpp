@@ -4,6 +4,7 @@
 #include "game/definitions/Constants.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/economy/buildings/BuildingBehaviourData.h"
+#include "game/economy/jobs/CityCharacter.h"
 #include "host/render/Camera.h"
 #include "tutorial/TutorialEvents.h"
 #include "world/camera/CameraControls.h"
@@ -29,6 +30,8 @@ void CameraAutoFocus::OnCreated()
     GameEvents::CameraMove.Add(this, &Self::CameraMove);
     TutorialEvents::CameraMove.Add(this, &Self::TutorialCameraMove);
     GameEvents::FocusCameraToPosition.Add(this, &Self::FixedFocusStart);
+    GameEvents::CityCharacterSelected.Add(this, &Self::CityCharacterSelected);
+    GameEvents::CityCharacterJobListHeadClicked.Add(this, &Self::CityCharacterSelected);
     GameEvents::LockCamera.Add(this, &Self::LockCamera);
     GameEvents::UnfocusFocusedCamera.Add(this, &Self::FixedFocusEnd);
 }
@@ -47,6 +50,11 @@ void CameraAutoFocus::ActionBuildingPlacedOnGrid(const Ref<BuildingBehaviourData
 void CameraAutoFocus::TutorialCameraMove(const CameraMoveEvent& evt)
 {
     Glide(evt.Position, evt.Duration).OnComplete({this, [arrived = evt.OnMoveCompletedCallback] { arrived(); }});
+}
+
+void CameraAutoFocus::CityCharacterSelected(const Ref<CityCharacter>& character)
+{
+    CameraMove(character->Object().Position());
 }
 
 Tween CameraAutoFocus::Glide(Vec3 target, float speed)

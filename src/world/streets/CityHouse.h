@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/scene/Component.h"
+#include "world/selection/ISelectable.h"
+
+namespace grellan {
+
+// A tap on a house is a tap on whoever lives there.
+class CityHouse : public Component, public ISelectable {
+    CLASS(CityHouse, Component);
+
+public:
+    std::string CharacterId;
+    FIELDS(CharacterId);
+
+    void Select() override;
+    bool SelectStartDrag() override { return false; }
+};
+
+} // namespace grellan
