@@ -13,6 +13,7 @@
 #include "ui/windows/TradeWindowClasses.h"
 #include "ui/windows/building/BuildingWindowClasses.h"
 #include "ui/windows/level/LevelClasses.h"
+#include "ui/windows/jobs/JobWindowClasses.h"
 #include "ui/windows/storage/StorageClasses.h"
 #include "world/BuildingClasses.h"
 #include "world/GatheringClasses.h"
@@ -45,6 +46,7 @@ void RegisterGameClasses()
     RegisterTradeWindowClasses();
     RegisterLevelClasses();
     RegisterProductionClasses();
+    RegisterJobWindowClasses();
 
     // Tutorial and story
     RegisterTutorialClasses();
