@@ -25,13 +25,13 @@ void CameraAutoFocus::OnCreated()
 
     const auto moveToSelected = [this](const auto& selected) { CameraMove(selected->Object().Position()); };
     GameEvents::BlockerSelected.Add(this, moveToSelected);
+    GameEvents::CityCharacterSelected.Add(this, moveToSelected);
+    GameEvents::CityCharacterJobListHeadClicked.Add(this, moveToSelected);
     GameEvents::BuildingSelected.Add(this, &Self::BuildingSelected);
     GameEvents::BuildingPlacedOnGrid.Add(this, &Self::ActionBuildingPlacedOnGrid);
     GameEvents::CameraMove.Add(this, &Self::CameraMove);
     TutorialEvents::CameraMove.Add(this, &Self::TutorialCameraMove);
     GameEvents::FocusCameraToPosition.Add(this, &Self::FixedFocusStart);
-    GameEvents::CityCharacterSelected.Add(this, &Self::CityCharacterSelected);
-    GameEvents::CityCharacterJobListHeadClicked.Add(this, &Self::CityCharacterSelected);
     GameEvents::LockCamera.Add(this, &Self::LockCamera);
     GameEvents::UnfocusFocusedCamera.Add(this, &Self::FixedFocusEnd);
 }
@@ -50,11 +50,6 @@ void CameraAutoFocus::ActionBuildingPlacedOnGrid(const Ref<BuildingBehaviourData
 void CameraAutoFocus::TutorialCameraMove(const CameraMoveEvent& evt)
 {
     Glide(evt.Position, evt.Duration).OnComplete({this, [arrived = evt.OnMoveCompletedCallback] { arrived(); }});
-}
-
-void CameraAutoFocus::CityCharacterSelected(const Ref<CityCharacter>& character)
-{
-    CameraMove(character->Object().Position());
 }
 
 Tween CameraAutoFocus::Glide(Vec3 target, float speed)

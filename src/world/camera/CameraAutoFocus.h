@@ -9,7 +9,6 @@ class BuildingBehaviour;
 class BuildingBehaviourData;
 class CameraControls;
 struct BuildingDefinition;
-class CityCharacter;
 struct CameraMoveEvent;
 
 // Glides the camera to whatever is selected, and holds it in fixed views from which it returns to where it was.
@@ -38,7 +37,6 @@ private:
     void BuildingSelected(const Ref<BuildingBehaviour>& building);
     void ActionBuildingPlacedOnGrid(const Ref<BuildingBehaviourData>& model, const BuildingDefinition&);
     void TutorialCameraMove(const CameraMoveEvent& evt);
-    void CityCharacterSelected(const Ref<CityCharacter>& character);
     Tween Glide(Vec3 target, float speed);
 
     void LockCamera();

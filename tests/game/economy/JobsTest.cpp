@@ -27,7 +27,8 @@ protected:
 
 TEST_F(JobGeneratorTest, OneTimeRowsComeFirstAndOnlyOnce)
 {
-    StartWithJobs(R"([{Id: Any, Weight: 1}, {Id: Light, OneTime: true, Weight: 5}, {Id: Heavy, OneTime: true, Weight: 9},
+    StartWithJobs(
+        R"([{Id: Any, Weight: 1}, {Id: Light, OneTime: true, Weight: 5}, {Id: Heavy, OneTime: true, Weight: 9},
                       {Id: Tie, OneTime: true, Weight: 9}, {Id: Never, OneTime: true, LevelFrom: 3, Weight: 99}])");
     for (const char* id : {"Heavy", "Tie", "Light", "Any"}) {
         EXPECT_EQ(GameEvents::GenerateRandomJob()->DefId, id);
@@ -67,7 +68,8 @@ protected:
         }
         const ProductDefinition& product = App::Definitions().GetProductDefinition(id);
         const int buildingLevel = App::PlayerUnlockBehaviour().GetBuildingUnlockLevel(product.BuildingId);
-        return GameEvents::IsProductUnlocked(id) && product.CoinValue > 0 && buildingLevel <= Saved().PlayerSave.Level &&
+        return GameEvents::IsProductUnlocked(id) && product.CoinValue > 0 &&
+               buildingLevel <= Saved().PlayerSave.Level &&
                std::ranges::all_of(product.InputPriceList, CanBeMade, &Price::Resource);
     }
 };
@@ -167,7 +169,8 @@ TEST_F(TownspeopleTest, MilestonesAreCollectedOneByOne)
 TEST_F(TownspeopleTest, NobodyMakesTheirStreetHappyAlone)
 {
     const auto claimAll = [] {
-        while (App::CityManager().ClaimCityPartMilestone("Lane", nullptr)) {}
+        while (App::CityManager().ClaimCityPartMilestone("Lane", nullptr)) {
+        }
         return App::CityManager().GetLastClaimedMilestone("Lane");
     };
     Deliver("Ann", 9);

@@ -63,14 +63,16 @@ TEST_F(JobWindowsTest, DeliveriesLeadToMilestonesThatPayOnce)
     EXPECT_EQ(Record("Posy").MilestonesCompleted, 1);
 
     coins += App::CityManager().GetNextCityPartMilestone("SugarLane")->Rewards[0].Amount;
-    Play("tap JobWindow/ButtonClose\nwait 0.5\nlook SugarLaneSign\ntap StreetNotice\nwait 0.6\ntap ButtonClaim\nwait 3");
+    Play(
+        "tap JobWindow/ButtonClose\nwait 0.5\nlook SugarLaneSign\ntap StreetNotice\nwait 0.6\ntap ButtonClaim\nwait 3");
     Play("expect screen.buttons lacks ButtonClaim\nrestart 0");
     EXPECT_EQ(Held("Coin"), coins);
 }
 
 TEST_F(JobWindowsTest, ASentJobIsChargedAndPaidOnceWhateverFollows)
 {
-    for (const char* haste : {"tap ButtonSend", "tap JobWindow/ButtonClose", "tap People/Bram", "away 5", "restart 0"}) {
+    for (const char* haste :
+         {"tap ButtonSend", "tap JobWindow/ButtonClose", "tap People/Bram", "away 5", "restart 0"}) {
         Order("Posy", {"Wheat", 1}, 7);
         Order("Bram", {"Wheat", 1}, 100);
         Record("Posy").JobsCompleted = 0;
@@ -119,7 +121,8 @@ TEST_F(JobWindowsTest, AResetShowsTheNewJobAndCoolsEveryButtonDown)
 {
     Order("Posy", {"Wheat", 77}, 7);
     Visit("Posy");
-    Play("expect screen.texts has /77\ntap ButtonReset\ntap ButtonConfirmReset\nwait 6\nexpect screen.texts lacks /77");
+    Play("expect screen.texts has 0/77\ntap ButtonReset\ntap ButtonConfirmReset\nwait 6\nexpect screen.texts lacks "
+         "0/77");
     Visit("Bram");
     Play("tap ButtonReset\nexpect screen.buttons lacks ButtonConfirmReset");
     Play("away 301\ntap ButtonReset\nexpect screen.buttons has ButtonConfirmReset");
@@ -141,7 +144,8 @@ TEST_F(JobWindowsTest, HeartsAreWonLostAndRewarded)
     EXPECT_EQ(Held(gift.Resource), before + gift.Amount);
 
     LetPosyVisit();
-    Play("tap ButtonDecline\nwait 0.6\ntap ButtonConfirmDecline\nwait 0.6\nexpect screen.windows lacks UIWindowJobHeart");
+    Play("tap ButtonDecline\nwait 0.6\ntap ButtonConfirmDecline\nwait 0.6\nexpect screen.windows lacks "
+         "UIWindowJobHeart");
     EXPECT_EQ(Record("Posy").Hearts, 2);
 
     LetPosyVisit();

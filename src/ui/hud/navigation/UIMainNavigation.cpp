@@ -9,13 +9,17 @@
 #include "game/save/SaveData.h"
 #include "ui/hud/navigation/NewBuildings.h"
 #include "ui/hud/navigation/UINavigation.h"
+#include "ui/windows/jobs/UIWindowJobList.h"
 #include "ui/windows/shop/UIWindowGemShop.h"
+#include "ui/windows/streets/UIWindowHappinessSummary.h"
 
 namespace grellan {
 
 void UIMainNavigation::OnStarted()
 {
     ButtonBuildMenu->OnClick.Add(this, &Self::OpenBuildMenu);
+    ButtonJobList->OnClick.Add(this, &Self::OpenJobList);
+    ButtonCity->OnClick.Add(this, &Self::OpenHappinessSummary);
     OfferButton->OnClick.Add(this, &Self::OpenGemShop);
 
     GameEvents::PlayerLevelUp.Add(this, &Self::OnPlayerLevelUp);
@@ -43,6 +47,16 @@ void UIMainNavigation::OpenBuildMenu()
     NewBuildings::SetNewNotification(*ButtonNewNotification, 0);
     GetUIParent<UINavigation>()->BuildCategories->Open();
     Close();
+}
+
+void UIMainNavigation::OpenJobList()
+{
+    GetWindow<UIWindowJobList>()->Open();
+}
+
+void UIMainNavigation::OpenHappinessSummary()
+{
+    GetWindow<UIWindowHappinessSummary>()->Open();
 }
 
 void UIMainNavigation::OpenGemShop()

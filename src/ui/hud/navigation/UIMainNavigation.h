@@ -27,6 +27,8 @@ private:
 
     void OpenBuildMenu();
     void OpenGemShop();
+    void OpenJobList();
+    void OpenHappinessSummary();
 
     void OffersChanged();
     void OnPlayerLevelUp();

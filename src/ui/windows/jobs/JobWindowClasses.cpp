@@ -20,7 +20,8 @@ void RegisterJobWindowClasses()
     ClassRegistry::Add<UIWindowJobList, UIItemJob, UIJobListResetButton>();
     ClassRegistry::Add<UICustomCandyCondition, UIWindowJobCCSelect, UICCResourceRequirement>();
     ClassRegistry::Add<UIWindowJobHeart, UIHeartCountdown>();
-    ClassRegistry::Add<UIWindowStreet, UIWindowHappinessSummary, HappinessSummaryStreet, UIGiftMilestone, UIGiftImage>();
+    ClassRegistry::Add<UIWindowStreet, UIWindowHappinessSummary, HappinessSummaryStreet, UIGiftMilestone,
+                       UIGiftImage>();
     ClassRegistry::Add<HappinessSummaryLine, HappinessSummaryLineProgress, HappinessSummaryLineFull,
                        HappinessSummaryCharacter>();
 }

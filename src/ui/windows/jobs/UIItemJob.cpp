@@ -48,7 +48,8 @@ void UIItemJob::Reset()
 {
     TransformExtensions::DestroyChildren(*ItemConditionContainer);
     TransformExtensions::DestroyChildren(*ItemRewardContainer);
-    HideElements(std::array{Lock, ImageCheckmark, Ref(&TextLocked->Object()), Ref(&ImageConditionBackground->Object())});
+    HideElements(
+        std::array{Lock, ImageCheckmark, Ref(&TextLocked->Object()), Ref(&ImageConditionBackground->Object())});
     ItemCanvasGroup->SetAlpha(1);
     CharacterImage->SetSprite(PortraitOf(*_cityCharacter));
     ImageSmile->SetSprite(ImageSmiles.at(static_cast<std::size_t>(_cityCharacter->GetHappyNeutralSad())));

@@ -8,7 +8,8 @@ namespace grellan {
 
 void UIHeartCountdown::Tick()
 {
-    const std::string left = DurationFormat(App::CharacterHeartJobs().GetRemainingJobTime()).ToMaximumFragmentsString(2);
+    const std::string left =
+        DurationFormat(App::CharacterHeartJobs().GetRemainingJobTime()).ToMaximumFragmentsString(2);
     TextCountdown->SetText(left == DurationFormat::ZeroString ? "NOW" : left);
 }
 

@@ -9,6 +9,7 @@
 #include "game/economy/buildings/BuildingManager.h"
 #include "game/save/records/BuildingData.h"
 #include "host/scene/Scene.h"
+#include "ui/hud/navigation/UIBuildCategories.h"
 
 namespace grellan {
 
@@ -43,6 +44,7 @@ void UIWindowJobCCSelect::OnCreateClick()
         return;
     }
     GameEvents::OpenDefaultWindow();
+    GetWindow<UIBuildCategories>()->OpenCategory(Constants::CategoryBuilding);
 }
 
 void UIWindowJobCCSelect::DestroyItems()
