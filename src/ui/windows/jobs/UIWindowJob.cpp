@@ -117,6 +117,7 @@ void UIWindowJob::UpdateVisual(bool instant)
     SetOpen(*CompletedContainer, style == JobWindowVisualStyle::Milestone);
     SetOpen(*UnlockContainer, style == JobWindowVisualStyle::Locked);
 
+    ButtonReset->Object().SetActive(style == JobWindowVisualStyle::Job && character.IsCharacterUnlocked());
     ShowJob();
     if (style == JobWindowVisualStyle::Milestone)
         ShowPrices(_rewardsCompleted, character.GetNextMilestone()->Rewards);
@@ -148,7 +149,6 @@ void UIWindowJob::ShowJob()
     _resourceOverride.reset();
     SetElementsState(std::array{RewardsContainer, ConditionsContainer->Object().Parent()}, hasJob);
     ButtonSend->Object().SetActive(hasJob);
-    ButtonReset->Object().SetActive(character.IsCharacterUnlocked());
     ButtonChoose->Object().SetActive(false);
     CustomCandyCondition->Object().SetActive(false);
     NoJobText->Object().SetActive(!hasJob);
