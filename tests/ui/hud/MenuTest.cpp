@@ -1,0 +1,77 @@
+#include "game/economy/PlayerController.h"
+#include "ui/hud/HudTest.h"
+#include "ui/hud/navigation/UIBuildingsList.h"
+#include "ui/hud/navigation/UINavigation.h"
+
+namespace grellan {
+
+namespace {
+
+using MenuTest = HudTest;
+
+TEST_F(MenuTest, ChoosingACategoryWhileAnotherIsFillingShowsOnlyTheNewOne)
+{
+    auto& list = Find<UIBuildingsList>("BuildList");
+    list.ShowCategory("Decoration");
+    Play("wait 0.35");
+    list.ShowCategory("Ecolab");
+    Play("wait 2\nexpect screen.texts has More unlocks at level 2\nexpect screen.texts has 4/4");
+    EXPECT_EQ(list.Container->ChildCount(), 3);
+}
+
+TEST_F(MenuTest, ALevelUpPaysItsRewardsAndMarksWhatIsNew)
+{
+    const int coins = Held("Coin");
+    Claim({{"Xp", 15}});
+    Play(R"(await screen.windows has UIWindowPlayerLevelup
+            wait 1
+            tap 10,900
+            restart 1
+            await screen.texts has Pastry Oven
+            wait 1
+            tap ButtonCollect
+            wait 2
+            expect screen.windows lacks UIWindowPlayerLevelup)");
+    EXPECT_EQ(App::Player().GetCurrentLevel(), 2);
+    EXPECT_EQ(Held("Coin"), coins + 55);
+
+    // A factory, a fence and one more field
+    const auto& navigation = Find<UINavigation>("Navigation");
+    const Ref<Text> badge = navigation.MainNavigation->ButtonNewNotification;
+    EXPECT_TRUE(badge->IsLive());
+    EXPECT_EQ(badge->GetText(), "3");
+    Play("tap ButtonBuildMenu\nwait 1");
+    EXPECT_EQ(navigation.BuildCategories->TextNewEcolab->GetText(), "1");
+    Play("tap BuildCategories/ButtonClose\nwait 1\nexpect screen.buttons has ButtonBuildMenu");
+    EXPECT_FALSE(badge->IsLive());
+}
+
+TEST_F(MenuTest, APlacementGoesOnAfterALevelUpHasInterruptedIt)
+{
+    Play("tap ButtonBuildMenu\nwait 1\ntap ButtonBuildings\nwait 1\npress BuildList_Factory_Lollipop\nmove 380,660");
+    Give("Xp", 15);
+    Play(R"(await screen.windows has UIWindowPlayerLevelup
+            release
+            wait 1
+            tap ButtonCollect
+            wait 1
+            tap PlacementControls/ButtonOk
+            await screen.buttons has ButtonBuildMenu
+            expect state.save.Buildings has Factory_Lollipop)");
+}
+
+TEST_F(MenuTest, MessagesSayWhatIsLockedAndLeaveByThemselves)
+{
+    GameEvents::LockedFeatureClicked("Minion_Lair", {});
+    Play("expect screen.texts has Minion Burrow unlocks at level 7");
+    for (int i = 0; i < 3; ++i) {
+        GameEvents::StorageFull();
+        Play("wait 0.6\nexpect screen.texts has The pantry is full!");
+    }
+    Play("wait 1.5\nexpect screen.windows lacks UIWindowStorageFull");
+    Play("expect screen.texts lacks Minion Burrow unlocks at level 7");
+}
+
+} // namespace
+
+} // namespace grellan
