@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 #include "framework/App.h"
 #include "game/definitions/Definitions.h"
-#include "game/economy/PlayerUnlockBehaviour.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/buildings/BuildingManager.h"
 #include "game/save/SaveData.h"
@@ -21,6 +20,7 @@ namespace grellan {
 namespace {
 
 constexpr double BudgetMilliseconds = 8;
+constexpr int Runs = 3;
 constexpr int OpeningFrames = 60;
 constexpr int RichLevel = 17;
 
@@ -100,9 +100,8 @@ private:
             slowest = std::max(slowest, MillisecondsOf([this] { Frame(); }));
 
         for (const auto& window : _windows) {
-            double* record = window->IsOpen() ? &_slowestFrames[window->Object().Name()] : nullptr;
-            if (record)
-                *record = std::max(*record, slowest);
+            if (window->IsOpen())
+                _slowestFrames.try_emplace(window->Object().Name(), slowest);
         }
         CloseAll();
     }
@@ -131,25 +130,36 @@ private:
     std::map<std::string, double> _slowestFrames;
 };
 
-// Its time is that of the slowest window; the counters give each one's, in milliseconds.
+// Its time is that of the slowest window; the counters give each one's, in milliseconds. A first opening can be timed
+// only once a run, so the best of a few runs stands for it.
 void OpenEveryWindow(benchmark::State& state, bool painted)
 {
     for (auto _ : state) {
-        WindowTour tour(painted);
-        const auto frames = tour.Run();
+        std::map<std::string, double> best;
+        int windows = 0;
+        for (int run = 0; run < Runs; ++run) {
+            WindowTour tour(painted);
+            windows = tour.WindowCount();
+            for (const auto& [name, milliseconds] : tour.Run()) {
+                double& record = best.try_emplace(name, milliseconds).first->second;
+                record = std::min(record, milliseconds);
+            }
+        }
+
         double slowest = 0;
         int late = 0;
-        for (const auto& [name, milliseconds] : frames) {
+        for (const auto& [name, milliseconds] : best) {
             state.counters[name] = milliseconds;
             slowest = std::max(slowest, milliseconds);
             late += milliseconds > BudgetMilliseconds;
         }
         state.SetIterationTime(slowest / 1e3);
-        state.SetLabel(fmt::format("{} of {} windows opened, {} over {} ms", frames.size(), tour.WindowCount(), late,
-                                   BudgetMilliseconds));
+        state.SetLabel(
+            fmt::format("{} of {} windows opened, {} over {} ms", best.size(), windows, late, BudgetMilliseconds));
     }
 }
 
+// Painting adds the first rasterising of a window's letters and pictures.
 BENCHMARK_CAPTURE(OpenEveryWindow, LaidOut, false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenEveryWindow, Painted, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

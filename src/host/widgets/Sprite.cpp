@@ -91,6 +91,17 @@ Texture Shrink(const Texture& picture, Int2 size)
     return Texture(size.x, size.y, std::move(pixels));
 }
 
+bool HasVisibleNeighbour(const Texture& picture, int x, int y)
+{
+    for (int row = std::max(y - 1, 0); row < std::min(y + 2, picture.Height()); ++row) {
+        for (int column = std::max(x - 1, 0); column < std::min(x + 2, picture.Width()); ++column) {
+            if (picture.At(column, row).A != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Clear pixels take the colour of their neighbours, because filtering mixes that colour into the edge.
 Texture Finish(const Texture& picture, bool grey)
 {
@@ -99,7 +110,7 @@ Texture Finish(const Texture& picture, bool grey)
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             Pixel pixel = picture.At(x, y);
-            if (pixel.A == 0) {
+            if (pixel.A == 0 && HasVisibleNeighbour(picture, x, y)) {
                 pixel = Average(picture, glm::max(Vec2(x - 1, y - 1), 0.0f), Vec2(x + 2, y + 2));
                 pixel.A = 0;
             }

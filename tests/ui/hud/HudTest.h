@@ -15,7 +15,10 @@ protected:
 
     static int Held(std::string_view resource) { return App::Resources().GetResourceAmount(resource); }
     static void Give(const std::string& resource, int amount) { App::Resources().AddResource(resource, amount, true); }
-    static void Claim(const std::vector<Price>& prices) { GameEvents::ResourceClaimed(MakeClaim({.PriceList = prices})); }
+    static void Claim(const std::vector<Price>& prices)
+    {
+        GameEvents::ResourceClaimed(MakeClaim({.PriceList = prices}));
+    }
 
     template <class T>
     static T& Find(std::string_view path)

@@ -48,7 +48,7 @@ TEST_F(MenuTest, ALevelUpPaysItsRewardsAndMarksWhatIsNew)
 
 TEST_F(MenuTest, APlacementGoesOnAfterALevelUpHasInterruptedIt)
 {
-    Play("tap ButtonBuildMenu\nwait 1\ntap ButtonBuildings\nwait 1\npress BuildList_Factory_Lollipop\nmove 380,660");
+    Play("tap ButtonBuildMenu\nwait 1\ntap ButtonBuildings\nwait 1\npress BuildList_Factory_Lollipop\nmove Tile_29_7");
     Give("Xp", 15);
     Play(R"(await screen.windows has UIWindowPlayerLevelup
             release

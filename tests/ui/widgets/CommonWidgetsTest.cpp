@@ -1,7 +1,7 @@
+#include "app/GameClasses.h"
 #include "framework/GameEvents.h"
 #include "host/widgets/WidgetTest.h"
 #include "host/widgets/paint/WidgetMesh.h"
-#include "app/GameClasses.h"
 #include "ui/widgets/animations/HideAnimation.h"
 #include "ui/widgets/animations/ShowAnimation.h"
 #include "ui/widgets/buttons/UIConfirmGemButton.h"

@@ -12,7 +12,13 @@ class UIWindowCompanion : public UIBaseEffect {
 
 private:
     void OnWindowOpen() override { GetComponent<ShowAnimation>()->Play(); }
-    void OnWindowClose() override { GetComponent<HideAnimation>()->Play(); }
+
+    // The window may have opened only a moment ago.
+    void OnWindowClose() override
+    {
+        GetComponent<ShowAnimation>()->Kill();
+        GetComponent<HideAnimation>()->Play();
+    }
 };
 
 } // namespace grellan
