@@ -47,6 +47,7 @@ void InputField::Focus()
     if (const auto other = Focused())
         other->EndEdit();
     PerRun<KeyboardFocus>().field = this;
+    _isUntouched = true;
     Refresh();
 }
 
@@ -70,7 +71,7 @@ void InputField::Tick()
     if (Focused() != this)
         return;
     if (!Input::TypedText().empty())
-        SetText(_text + std::string(Input::TypedText()));
+        Type(Input::TypedText());
     if (Input::KeyPressed(Key::Backspace))
         EraseLast();
     Refresh();
@@ -80,8 +81,15 @@ void InputField::Tick()
         EndEdit();
 }
 
+void InputField::Type(std::string_view typed)
+{
+    const bool startsOver = std::exchange(_isUntouched, false) && _replaces;
+    SetText((startsOver ? std::string() : _text).append(typed));
+}
+
 void InputField::EraseLast()
 {
+    _isUntouched = false;
     size_t kept = 0;
     for (std::string_view rest = _text; !rest.empty(); TakeCodePoint(rest))
         kept = _text.size() - rest.size();

@@ -30,6 +30,7 @@ private:
     void OnPointerClick(const PointerEvent&) override { Focus(); }
 
     bool Blur();
+    void Type(std::string_view typed);
     void EraseLast();
     void Refresh();
 
@@ -37,7 +38,11 @@ private:
     Ref<SceneObject> _placeholder;
     std::string _text;
     int _characterLimit = 40;
-    FIELDS(_label, _placeholder, _text, _characterLimit);
+    // What is typed first after a tap takes the place of the text.
+    bool _replaces = false;
+    FIELDS(_label, _placeholder, _text, _characterLimit, _replaces);
+
+    bool _isUntouched = false;
 };
 
 } // namespace grellan

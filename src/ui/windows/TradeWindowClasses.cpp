@@ -8,6 +8,9 @@
 #include "ui/windows/shop/UIShopItem.h"
 #include "ui/windows/shop/UISpecialOfferItem.h"
 #include "ui/windows/shop/UIWindowGemShop.h"
+#include "ui/windows/vendor/UIItemVendorDay.h"
+#include "ui/windows/vendor/UIVendorWorldInfo.h"
+#include "ui/windows/vendor/UIWindowVendor.h"
 
 namespace grellan {
 
@@ -15,6 +18,7 @@ void RegisterTradeWindowClasses()
 {
     ClassRegistry::Add<UIWindowGemShop, UIShopItem, UISpecialOfferItem>();
     ClassRegistry::Add<UIWindowMarket, UIItemMarketSlot>();
+    ClassRegistry::Add<UIWindowVendor, UIVendorQuest, UIVendorConditions, UIVendorWorldInfo, UIItemVendorDay>();
     ClassRegistry::Add<UIWindowSettings, ButtonSettings, SettingsPopup, CheatsPopup, CheatResourceRow,
                        PerformanceMonitor>();
 }

@@ -1,4 +1,5 @@
 #include "host/core/DateTime.h"
+#include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,11 @@ TEST(DateTimeTest, AbsurdValuesStayInTheCalendar)
 
 TEST(DateTimeTest, LocalTimeFollowsDaylightSaving)
 {
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
+    const TimeZone zone(TimeZone::CentralEurope);
     EXPECT_EQ(DateTime(2026, 3, 29, 0, 30).ToLocalTime(), DateTime(2026, 3, 29, 1, 30));
     EXPECT_EQ(DateTime(2026, 3, 29, 1, 30).ToLocalTime(), DateTime(2026, 3, 29, 3, 30));
     EXPECT_EQ(DateTime(2026, 3, 29, 1, 30).ToUniversalTime(), DateTime(2026, 3, 29, 0, 30));
     EXPECT_EQ(DateTime(2026, 3, 29, 3, 30).ToUniversalTime(), DateTime(2026, 3, 29, 1, 30));
-    setenv("TZ", "UTC", 1);
-    tzset();
 }
 
 } // namespace

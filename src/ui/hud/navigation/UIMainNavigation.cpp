@@ -1,6 +1,7 @@
 #include "ui/hud/navigation/UIMainNavigation.h"
 
 #include "framework/App.h"
+#include "framework/Events.h"
 #include "framework/GameEvents.h"
 #include "framework/text/DurationFormat.h"
 #include "game/definitions/Constants.h"
@@ -26,6 +27,8 @@ void UIMainNavigation::OnStarted()
     GameEvents::OfferPurchased.Add(this, &Self::OffersChanged);
     GameEvents::OfferGenerated.Add(this, &Self::OffersChanged);
     GameEvents::LoadingCompleted.Add(this, &Self::OffersChanged);
+    // Nothing announces the end of an offer.
+    Events::OneSecondTick.Add(this, &Self::OffersChanged);
     GameEvents::PlayerLevelUpClaimed.Add(this, &Self::RevealMarket);
     GameEvents::LoadingCompleted.Add(this, &Self::RevealMarket);
     NewBuildings::SetNewNotification(*ButtonNewNotification, 0);
