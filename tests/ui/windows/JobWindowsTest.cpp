@@ -40,7 +40,7 @@ protected:
     {
         Record("Posy").MilestonesCompleted = 3;
         Play("away 11000\nwait 1.2\nlook People/Posy\ntap HeartJobBubble_Posy\nwait 0.6");
-        Play("expect screen.windows has UIWindowJobHeart");
+        Play("expect screen.windows has UIWindowJobHeart\nexpect screen.buttons lacks JobBubble_Posy");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "framework/GameEvents.h"
 #include "game/economy/jobs/CharacterHeartJobs.h"
 #include "game/economy/jobs/CityCharacter.h"
+#include "world/streets/bubbles/UIJobWorldInfoManager.h"
 
 namespace grellan {
 
@@ -22,10 +23,16 @@ void UIHeartJobWorldInfo::Refresh()
 void UIHeartJobWorldInfo::RegisterEvents()
 {
     Base::RegisterEvents();
-    GameEvents::HeartJobCharacterMovedToFactory.Add(this, &Self::Refresh);
-    GameEvents::HeartJobCharacterMovedToCity.Add(this, &Self::Refresh);
-    GameEvents::HeartJobActivated.Add(this, &Self::Refresh);
+    GameEvents::HeartJobCharacterMovedToFactory.Add(this, &Self::HeartJobChanged);
+    GameEvents::HeartJobCharacterMovedToCity.Add(this, &Self::HeartJobChanged);
+    GameEvents::HeartJobActivated.Add(this, &Self::HeartJobChanged);
     GameEvents::HeartJobTimeLeftUpdated.Add(this, &Self::HeartJobTimeLeftUpdated);
+}
+
+void UIHeartJobWorldInfo::HeartJobChanged()
+{
+    Refresh();
+    GetComponentInParent<UIJobWorldInfoManager>()->GetOrAddJobInfo(_cityCharacter).PublicRefresh();
 }
 
 void UIHeartJobWorldInfo::HeartJobTimeLeftUpdated(const Ref<CityCharacter>&, TimeSpan timeLeft)

@@ -19,6 +19,7 @@ public:
 
 private:
     void RegisterEvents() override;
+    void HeartJobChanged();
     void HeartJobTimeLeftUpdated(const Ref<CityCharacter>&, TimeSpan timeLeft);
 };
 

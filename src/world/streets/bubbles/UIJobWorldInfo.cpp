@@ -30,8 +30,6 @@ void UIJobWorldInfo::RegisterEvents()
     GameEvents::CharacterJobCompleted.Add(this, &Self::Refresh);
     GameEvents::NextJobRequested.Add(this, &Self::Refresh);
     GameEvents::CharacterMilestoneClaimed.Add(this, &Self::Refresh);
-    GameEvents::HeartJobCharacterMovedToFactory.Add(this, &Self::Refresh);
-    GameEvents::HeartJobCharacterMovedToCity.Add(this, &Self::Refresh);
     GameEvents::PlayerLevelUpClaimed.Add(this, &Self::Refresh);
     GameEvents::ResourceChanged.Add(this, &Self::Refresh);
 }

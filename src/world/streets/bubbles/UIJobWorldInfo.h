@@ -16,9 +16,11 @@ public:
     std::vector<Ref<Animator>> AnimatorEmoticons;
     FIELDS(AnimatorMilestone, AnimatorDoable, AnimatorNew, AnimatorEmoticons);
 
-    void Refresh() override;
+    // For the heart job's bubble, with which it takes turns.
+    void PublicRefresh() { Refresh(); }
 
 private:
+    void Refresh() override;
     void RegisterEvents() override;
     void RefreshVisual();
     bool JobReachesMilestone() const;
