@@ -27,12 +27,14 @@ void UIWindowMarket::BeforeOpen()
     ShowDraw();
     Events::OneSecondTick.Add(this, &Self::UpdateTimeLeft);
     GameEvents::MarketRefresh.Add(this, &Self::ShowDraw);
+    GameEvents::PlayerLevelUp.Add(this, &Self::UpdateVisual);
 }
 
 void UIWindowMarket::BeforeClose()
 {
     Events::OneSecondTick.Remove(this, &Self::UpdateTimeLeft);
     GameEvents::MarketRefresh.Remove(this, &Self::ShowDraw);
+    GameEvents::PlayerLevelUp.Remove(this, &Self::UpdateVisual);
 }
 
 void UIWindowMarket::ShowDraw()

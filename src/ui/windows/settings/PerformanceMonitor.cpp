@@ -22,9 +22,8 @@ void PerformanceMonitor::Tick()
         return;
 
     const FrameStats& drawn = PerRun<Renderer>().Stats();
-    Label->SetText("{:.0f} fps  |  worst {:.0f} ms  |  {} draws  |  {} tris  |  {} objects",
-                   static_cast<float>(_frames) / _seconds, _longestFrame * 1000, drawn.DrawCalls, drawn.Triangles,
-                   Scene::ObjectCount());
+    Label->SetText("{:.0f} fps, worst {:.0f} ms, {} draws, {} tris, {} objects", static_cast<float>(_frames) / _seconds,
+                   _longestFrame * 1000, drawn.DrawCalls, drawn.Triangles, Scene::ObjectCount());
     _frames = 0;
     _seconds = _longestFrame = 0;
 }
