@@ -29,6 +29,13 @@ TEST_F(ProductionGallery, HoveringOverTheStripFillsTheQueueUpToThatPlace)
     Play("wait 0.1\ndrag ProductButton_Lollipop QueueSlot#2\nwait 3");
     EXPECT_EQ(factory.Save().Queue.size(), 2u);
     EXPECT_EQ(Held("Sugar"), 14);
+
+    Exhibit<UIBuildingQueue>().SetData(&factory);
+    Play("wait 0.1");
+    const auto boxes = Exhibit<UIBuildingQueue>().Object().GetComponentsInChildren<UIBox>();
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes[1]->ProductId, "Lollipop");
+    EXPECT_TRUE(boxes[2]->IsEmpty);
 }
 
 TEST_F(ProductionGallery, OnlyAFilledBoxRidesToTheEndOfTheConveyor)

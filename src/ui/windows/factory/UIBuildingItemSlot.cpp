@@ -47,6 +47,7 @@ void UIBuildingItemSlot::SetActive(bool state)
     ImageProduct->Object().SetActive(false);
     BackgroundActive->SetActive(state);
     BackgroundDisabled->SetActive(!state);
+    FreeMark->SetActive(state);
     ResetSlot();
     if (!state)
         VisualElement::AttachMeHere(Object(), "FactorySlotEmptyDisabled");
@@ -109,6 +110,7 @@ void UIBuildingItemSlot::ShowIcon(const ProductSave& product)
 {
     ImageProduct->SetSprite(product.ResourceDefinition().IconParsed());
     ImageProduct->Object().SetActive(true);
+    FreeMark->SetActive(false);
 }
 
 void UIBuildingItemSlot::HideSpeedup()

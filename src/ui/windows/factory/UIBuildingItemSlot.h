@@ -20,14 +20,14 @@ public:
     // A child of IconPosition, which is where it rests.
     Ref<Image> ImageProduct;
     Ref<SceneObject> IconPosition;
-    Ref<SceneObject> BackgroundActive, BackgroundDisabled;
+    Ref<SceneObject> BackgroundActive, BackgroundDisabled, FreeMark;
     Ref<SceneObject> WrapperProducting, WrapperShelf, SlotOfferWrapper;
     Ref<Text> TextSpeedupCost, TextTimeleft;
     Ref<Button> ButtonUpgrade, ButtonActive, ButtonSpeedup;
     // Only a mark: the cancelling tap is ButtonActive's.
     Ref<SceneObject> ButtonCancel;
     Ref<UIBuildingItemSlot> Next;
-    FIELDS(SlotProgress, ImageProduct, IconPosition, BackgroundActive, BackgroundDisabled, WrapperProducting,
+    FIELDS(SlotProgress, ImageProduct, IconPosition, BackgroundActive, BackgroundDisabled, FreeMark, WrapperProducting,
            WrapperShelf, SlotOfferWrapper, TextSpeedupCost, TextTimeleft, ButtonUpgrade, ButtonActive, ButtonSpeedup,
            ButtonCancel, Next);
 

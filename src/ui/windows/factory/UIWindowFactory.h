@@ -26,7 +26,10 @@ public:
     Ref<UIBuildingStars> Stars;
     // Its parent is the lock panel.
     Ref<Text> TextCCLocked;
-    FIELDS(ButtonClose, TextFactoryName, Recipes, RecipesCustom, Slots, Stars, TextCCLocked);
+    // For a scene to bind; the shipped one leaves both to the places.
+    Ref<Button> ButtonUpgrade, ButtonSpeedUp;
+    FIELDS(ButtonClose, ButtonUpgrade, ButtonSpeedUp, TextFactoryName, Recipes, RecipesCustom, Slots, Stars,
+           TextCCLocked);
 
     const Ref<BuildingBehaviour>& Building() const { return _building; }
     void UpdateUI();
