@@ -15,8 +15,17 @@ std::string TakeWord(std::string_view& text)
     return word;
 }
 
+// The save keeps the resources as two lists, in whatever order their icons first landed.
+Value AmountOf(const Value& resources, const std::string& id)
+{
+    const int index = IndexOf(resources["Keys"].Items(), Value(id));
+    return index < 0 ? Value(0) : resources["Amounts"].Items()[index];
+}
+
 Value Step(const Value& from, const std::string& step)
 {
+    if (from.IsMap() && from[step].IsNull() && from["Amounts"].IsList())
+        return AmountOf(from, step);
     if (!from.IsList())
         return from[step];
     if (step == "count")
