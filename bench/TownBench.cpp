@@ -3,12 +3,14 @@
 #include "framework/App.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/buildings/BuildingBehaviourData.h"
+#include "game/economy/minions/MinionsManager.h"
 #include "game/save/SaveData.h"
 #include "host/render/Renderer.h"
 #include "host/scene/Scene.h"
 #include "world/grid/Blocker.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
+#include "world/minions/MinionMovement.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +88,29 @@ void FullTownIdleFrame(benchmark::State& state)
     state.counters["frames_that_allocate"] = {allocatingFrames, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(FullTownIdleFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
+
+// The same budget holds with all six minions on their way. Every other building makes room, which leaves a maze.
+void FullTownWithMinions(benchmark::State& state)
+{
+    FullTown town;
+    std::erase_if(App::CurrentSaveData().Buildings, [](const auto& building) {
+        return !building->Definition().UiList.empty() && building->BuildingSave.Uid % 2 == 0;
+    });
+    while (App::MinionsManager().CanBuyMinion())
+        App::MinionsManager().AddNewMinion();
+    town.Restart();
+    town.Wait(1);
+    for (auto _ : state) {
+        for (const auto& minion : App::MinionsManager().Minions()) {
+            if (minion->Decision == MinionDecision::Idle)
+                minion->MinionMovement->GoToGridTile(*App::GridManager().GetRandomFreeGridTile());
+        }
+        town.Frames();
+    }
+    state.counters["buildings"] = static_cast<double>(App::CurrentSaveData().Buildings.size());
+    state.counters["minions"] = static_cast<double>(App::MinionsManager().Minions().size());
+}
+BENCHMARK(FullTownWithMinions)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 // The budget is 33 ms, 150 draw calls and 60,000 triangles, also with a building in hand and the grid highlighted.
 void FullTownDrawn(benchmark::State& state)

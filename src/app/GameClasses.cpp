@@ -14,6 +14,7 @@
 #include "ui/windows/building/BuildingWindowClasses.h"
 #include "ui/windows/jobs/JobWindowClasses.h"
 #include "ui/windows/level/LevelClasses.h"
+#include "ui/windows/minions/MinionClasses.h"
 #include "ui/windows/storage/StorageClasses.h"
 #include "world/BuildingClasses.h"
 #include "world/GatheringClasses.h"
@@ -43,6 +44,7 @@ void RegisterGameClasses()
     RegisterUIWidgetClasses();
     RegisterHudClasses();
     RegisterStorageClasses();
+    RegisterMinionClasses();
     RegisterTradeWindowClasses();
     RegisterLevelClasses();
     RegisterProductionClasses();

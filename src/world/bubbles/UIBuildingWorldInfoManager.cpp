@@ -18,6 +18,8 @@ void UIBuildingWorldInfoManager::RegisterEvents()
 void UIBuildingWorldInfoManager::RefreshBuildingInfo(const Ref<BuildingBehaviour>& buildingBehaviour)
 {
     GetOrAddInfo(buildingBehaviour);
+    if (buildingBehaviour->Definition().Id == Constants::MinionLair)
+        Instantiate(MinionLairWorldInfoTemplate, &Object())->SetData(buildingBehaviour);
 }
 
 Ref<UIBuildingWorldInfo> UIBuildingWorldInfoManager::GetOrAddInfo(const Ref<BuildingBehaviour>& buildingBehaviour)

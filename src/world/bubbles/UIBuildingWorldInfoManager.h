@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/bubbles/UIBuildingWorldInfo.h"
+#include "world/bubbles/UIMinionLairWorldInfo.h"
 
 #include <unordered_map>
 
@@ -14,7 +15,8 @@ class UIBuildingWorldInfoManager : public VostrelBehaviour {
 
 public:
     Ref<UIBuildingWorldInfo> UIBuildingWorldInfoTemplate;
-    FIELDS(UIBuildingWorldInfoTemplate);
+    Ref<UIMinionLairWorldInfo> MinionLairWorldInfoTemplate;
+    FIELDS(UIBuildingWorldInfoTemplate, MinionLairWorldInfoTemplate);
 
     void RefreshBuildingInfo(const Ref<BuildingBehaviour>& buildingBehaviour);
     Ref<UIBuildingWorldInfo> GetOrAddInfo(const Ref<BuildingBehaviour>& buildingBehaviour);

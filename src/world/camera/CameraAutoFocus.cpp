@@ -9,6 +9,7 @@
 #include "tutorial/TutorialEvents.h"
 #include "world/camera/CameraControls.h"
 #include "world/grid/Blocker.h"
+#include "world/minions/Minion.h"
 
 namespace grellan {
 
@@ -28,6 +29,7 @@ void CameraAutoFocus::OnCreated()
     GameEvents::CityCharacterSelected.Add(this, moveToSelected);
     GameEvents::CityCharacterJobListHeadClicked.Add(this, moveToSelected);
     GameEvents::BuildingSelected.Add(this, &Self::BuildingSelected);
+    GameEvents::MinionSelected.Add(this, moveToSelected);
     GameEvents::BuildingPlacedOnGrid.Add(this, &Self::ActionBuildingPlacedOnGrid);
     GameEvents::CameraMove.Add(this, &Self::CameraMove);
     TutorialEvents::CameraMove.Add(this, &Self::TutorialCameraMove);
