@@ -94,7 +94,7 @@ void FullTownWithMinions(benchmark::State& state)
 {
     FullTown town;
     std::erase_if(App::CurrentSaveData().Buildings, [](const auto& building) {
-        return !building->Definition().UiList.empty() && building->BuildingSave.Uid % 2 == 0;
+        return building->BuildingSave.DefId != Constants::MinionLair && building->BuildingSave.Uid % 2 == 0;
     });
     while (App::MinionsManager().CanBuyMinion())
         App::MinionsManager().AddNewMinion();

@@ -66,6 +66,9 @@ void CameraControls::HandleDrag()
         EndPress();
         if (isTap)
             GameEvents::Select(Camera);
+        // The tap may have begun a fixed view, which can lie beyond the borders.
+        if (!IsEnabled())
+            return;
     }
 
     if (_press == Press::DraggingCamera)

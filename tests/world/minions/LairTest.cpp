@@ -1,8 +1,8 @@
-#include "world/minions/MinionTest.h"
 #include "host/render/Camera.h"
 #include "host/widgets/Text.h"
 #include "services/ErrorManager.h"
 #include "ui/windows/minions/UIWindowLair.h"
+#include "world/minions/MinionTest.h"
 
 namespace grellan {
 
@@ -41,7 +41,8 @@ TEST_F(MinionLair, SellsMinionsUpToTheLevelsLimit)
     EXPECT_THAT(Manager().Minions(), IsEmpty());
 
     Hold("Coin", 1800);
-    Play("tap AddMinion/ButtonBuy\nexpect screen.windows lacks UIWindowLair\nwait 1\nexpect screen.windows has UIWindowLair");
+    Play("tap AddMinion/ButtonBuy\nexpect screen.windows lacks UIWindowLair\nwait 1\nexpect screen.windows has "
+         "UIWindowLair");
     EXPECT_EQ(Held("Coin"), 1700);
     EXPECT_TRUE(Scene::Root().Find("LairWindow/Greeting")->IsActive());
 

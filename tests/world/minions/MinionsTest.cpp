@@ -1,4 +1,3 @@
-#include "world/minions/MinionTest.h"
 #include "framework/GameEvents.h"
 #include "framework/time/TimeManager.h"
 #include "host/navigation/NavObstacle.h"
@@ -6,6 +5,7 @@
 #include "world/grid/GridManager.h"
 #include "world/minions/MinionChat.h"
 #include "world/minions/MinionMovement.h"
+#include "world/minions/MinionTest.h"
 
 #include <set>
 

@@ -29,6 +29,9 @@ void UICameraControls::HideInstant()
 void UICameraControls::RegisterEvents()
 {
     StepAsideForPopups(*this);
+    // A fixed view cannot be turned.
+    GameEvents::FocusCameraToPosition.Add(this, [this] { Object().SetActive(false); });
+    GameEvents::UnfocusFocusedCamera.Add(this, [this] { Object().SetActive(true); });
 }
 
 } // namespace grellan

@@ -200,7 +200,8 @@ void UIWindowLair::EditNameClose(const std::string& name)
 void UIWindowLair::HideInput()
 {
     ShowInput(false);
-    _reportErrorsAgain = DelayedCall::To({this, [] { App::ErrorManager().IgnoreErrors = false; }}, KeyboardLeaveSeconds);
+    _reportErrorsAgain =
+        DelayedCall::To({this, [] { App::ErrorManager().IgnoreErrors = false; }}, KeyboardLeaveSeconds);
 }
 
 void UIWindowLair::ShowInput(bool isShown)
