@@ -4,6 +4,7 @@
 #include "framework/FrameworkClasses.h"
 #include "game/RuleClasses.h"
 #include "services/OnlineClasses.h"
+#include "story/StoryClasses.h"
 #include "tutorial/TutorialClasses.h"
 #include "ui/framework/UIFrameworkClasses.h"
 #include "ui/hud/HudClasses.h"
@@ -52,6 +53,7 @@ void RegisterGameClasses()
 
     // Tutorial and story
     RegisterTutorialClasses();
+    RegisterStoryClasses();
 
     // Online
     RegisterOnlineClasses();

@@ -1,0 +1,15 @@
+#include "story/StoryClasses.h"
+
+#include "host/data/ClassRegistry.h"
+#include "story/FullScreenPage.h"
+#include "story/ICBInactivityManager.h"
+#include "story/ICBManager.h"
+
+namespace grellan {
+
+void RegisterStoryClasses()
+{
+    ClassRegistry::Add<ICBManager, ICBScreenUIManager, ICBTapManager, ICBInactivityManager, FullScreenPage>();
+}
+
+} // namespace grellan

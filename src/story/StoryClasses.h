@@ -1,0 +1,7 @@
+#pragma once
+
+namespace grellan {
+
+void RegisterStoryClasses();
+
+} // namespace grellan
