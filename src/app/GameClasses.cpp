@@ -14,6 +14,7 @@
 #include "ui/windows/TradeWindowClasses.h"
 #include "ui/windows/building/BuildingWindowClasses.h"
 #include "ui/windows/jobs/JobWindowClasses.h"
+#include "ui/windows/candy/CandyClasses.h"
 #include "ui/windows/level/LevelClasses.h"
 #include "ui/windows/minions/MinionClasses.h"
 #include "ui/windows/storage/StorageClasses.h"
@@ -47,6 +48,7 @@ void RegisterGameClasses()
     RegisterStorageClasses();
     RegisterMinionClasses();
     RegisterTradeWindowClasses();
+    RegisterCandyClasses();
     RegisterLevelClasses();
     RegisterProductionClasses();
     RegisterJobWindowClasses();

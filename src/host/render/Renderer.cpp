@@ -64,6 +64,23 @@ Texture Renderer::Snapshot(const View& view, std::span<const DrawItem> items, In
     return target.ReadBack();
 }
 
+Texture Renderer::DeferredSnapshot(const Camera& camera, Int2 size)
+{
+    const View view = ViewOf(camera, size);
+    const auto seen = ItemsSeenBy(camera, view);
+    std::vector<DrawItem> items(seen.begin(), seen.end());
+    // Items only borrow their materials, from renderers that may be gone by then.
+    std::vector<std::vector<std::shared_ptr<Material>>> materials;
+    for (const DrawItem& item : items)
+        materials.emplace_back(item.Materials.begin(), item.Materials.end());
+
+    return {size.x, size.y, [view, items, materials, size, background = camera.Background]() mutable {
+                for (std::size_t i = 0; i < items.size(); ++i)
+                    items[i].Materials = materials[i];
+                return PerRun<Renderer>().Snapshot(view, items, size, background);
+            }};
+}
+
 View Renderer::ViewOf(const Camera& camera, Int2 size)
 {
     const auto outlines = camera.GetComponent<OutlineRenderer>();

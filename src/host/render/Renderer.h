@@ -20,6 +20,8 @@ public:
     // Off-screen pictures. A camera's are taken in plain daylight and without shadows, whatever the time of day.
     Texture Snapshot(const Camera& camera, Int2 size);
     Texture Snapshot(const View& view, std::span<const DrawItem> items, Int2 size, Color background);
+    // What the camera sees now, painted only when its pixels are first needed.
+    Texture DeferredSnapshot(const Camera& camera, Int2 size);
 
 private:
     static View ViewOf(const Camera& camera, Int2 size);

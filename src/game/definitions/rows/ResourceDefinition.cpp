@@ -2,6 +2,7 @@
 
 #include "framework/App.h"
 #include "framework/scene/Assets.h"
+#include "game/economy/candy/CustomCandyData.h"
 #include "host/core/Logger.h"
 #include "host/data/Theme.h"
 
@@ -9,6 +10,8 @@ namespace grellan {
 
 std::shared_ptr<Sprite> ResourceDefinition::IconParsed() const
 {
+    if (!RenderedIcon && CustomCandyData::IsStringCustomCandy(Id))
+        RenderedIcon = CustomCandyData(Id).CreateIcon();
     return RenderedIcon ? RenderedIcon : App::Assets().GetSpriteAsset(Icon);
 }
 

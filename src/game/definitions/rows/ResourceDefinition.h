@@ -25,13 +25,14 @@ struct ResourceDefinition : IDefinition {
            CustomProductObject, UseFlyUI);
 
     Color BgColorParsed{0, 0, 0, 0};
-    // The picture of a custom candy, which has no file.
-    std::shared_ptr<Sprite> RenderedIcon;
 
-    // Loaded when first asked for, since a run shows only some of the icons.
+    // Loaded, or for a custom candy made, when first asked for, since a run shows only some of the icons.
     std::shared_ptr<Sprite> IconParsed() const;
 
     void Parse(const DefinitionsData& data) override;
+
+    // The picture of a custom candy, which has no file.
+    mutable std::shared_ptr<Sprite> RenderedIcon;
 };
 
 } // namespace grellan

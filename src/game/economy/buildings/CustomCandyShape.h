@@ -12,6 +12,10 @@ struct CustomCandyShape {
     Ref<SceneObject> ShapeTemplate;
     std::shared_ptr<Sprite> ShapeIcon;
     FIELDS(ShapeTemplate, ShapeIcon);
+
+    // From the template of the building with this id.
+    static const std::vector<CustomCandyShape>& AllOf(std::string_view building);
+    static const CustomCandyShape& Of(std::string_view building, int index);
 };
 
 } // namespace grellan

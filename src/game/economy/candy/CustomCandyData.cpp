@@ -3,8 +3,11 @@
 #include "framework/App.h"
 #include "framework/Log.h"
 #include "game/definitions/Definitions.h"
+#include "game/economy/buildings/CustomCandyShape.h"
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
+#include "host/widgets/Sprite.h"
+#include "world/candy/CustomProductIcon.h"
 
 namespace grellan {
 
@@ -71,6 +74,13 @@ int CustomCandyData::GetXpValue() const
 std::vector<Price> CustomCandyData::GetRewards() const
 {
     return {{Constants::Xp, GetXpValue()}, {Constants::Coin, GetCoinValue()}};
+}
+
+std::shared_ptr<Sprite> CustomCandyData::CreateIcon() const
+{
+    const auto& recipe = RecipeOf(*this);
+    const std::string& shapeName = CustomCandyShape::Of(Building, Shape).ShapeTemplate->Name();
+    return std::make_shared<Sprite>(CustomProductIcon::MakeCustomProductIcon(shapeName, recipe[0], recipe[1], recipe[2]));
 }
 
 } // namespace grellan

@@ -2,7 +2,11 @@
 
 #include "framework/prices/Price.h"
 
+#include <memory>
+
 namespace grellan {
+
+class Sprite;
 
 // A candy of the player's own invention. It has no row in the tables: its id carries the whole recipe, as
 // "c;building;shape;ingredient;ingredient;ingredient;name".
@@ -27,6 +31,8 @@ struct CustomCandyData {
     int GetCoinValue() const;
     int GetXpValue() const;
     std::vector<Price> GetRewards() const;
+    // Also an error when the factory has no such shape.
+    std::shared_ptr<Sprite> CreateIcon() const;
 
     bool operator==(const CustomCandyData&) const = default;
 };

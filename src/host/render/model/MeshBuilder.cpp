@@ -1,6 +1,7 @@
 #include "host/render/model/MeshBuilder.h"
 
 #include <algorithm>
+#include <map>
 
 namespace grellan {
 namespace {
@@ -32,11 +33,32 @@ BoundingSphere SphereAround(std::span<const Mesh::Vertex> vertices, Vec3 centre)
     return {centre, radius};
 }
 
+// The shape, swollen and turned inside out, so that only its rim shows behind the original.
+Shape InkShell(Shape shape, float width)
+{
+    // Points that share a place move together, or the shell would tear at hard edges.
+    const auto placeOf = [](const Shape::Point& point) {
+        const Int3 place(glm::round(point.Position / Tolerance));
+        return std::tuple(place.x, place.y, place.z);
+    };
+    std::map<std::tuple<int, int, int>, Vec3> outwards;
+    for (const Shape::Point& point : shape.Points)
+        outwards.try_emplace(placeOf(point), 0).first->second += point.Normal;
+    for (Shape::Point& point : shape.Points) {
+        point.Position += Normalized(outwards.at(placeOf(point))) * width;
+        point.Normal = -point.Normal;
+    }
+    shape.IsConvex = false;
+    return shape;
+}
+
 } // namespace
 
 void MeshBuilder::Add(Shape shape, const Paint& paint, const Mat4& transform)
 {
     shape.Transform(transform);
+    if (paint.InkWidth > 0)
+        Add(InkShell(shape, paint.InkWidth), {.Color = paint.InkColor, .Top = {}, .Unlit = true});
     Solid solid{{}, {}, paint, {}, shape.IsConvex && !IsTransparent(paint)};
     for (const auto& corners : shape.Triangles)
         if (const auto face = Face(shape, corners))

@@ -14,6 +14,8 @@ struct Paint {
     float Gloss = 0;
     bool Unlit = false;
     int Slot = 0;
+    float InkWidth = 0; // of a line around the shape, from whichever side it is seen
+    grellan::Color InkColor{};
 };
 
 // Merges painted shapes into one mesh, leaving out triangles that have no area or are buried in another shape.

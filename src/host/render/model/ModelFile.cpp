@@ -14,7 +14,7 @@ constexpr std::string_view FileKeys[] = {"parts", "colors", "slots", "detail"};
 constexpr std::string_view OptionKeys[] = {"round", "smooth", "sides",  "arc",      "stripes", "stripe",
                                            "flat",  "depth",  "height", "scale",    "rotate",  "at",
                                            "row",   "spots",  "ring",   "mirror",   "color",   "colors",
-                                           "top",   "gloss",  "glow",   "centered", "slot",    "detail"};
+                                           "top",   "gloss",  "glow",   "centered", "slot",    "detail", "ink"};
 
 using Palette = std::map<std::string, Color, std::less<>>;
 
@@ -80,6 +80,10 @@ Context Narrow(Context context, const Value& part, const Mat4& placement, std::s
         context.Paint.Unlit = glow->AsBool();
     if (const Value* slot = part.Find("slot"))
         context.Paint.Slot = ReadSlot(*slot);
+    if (const Value* ink = part.Find("ink")) {
+        context.Paint.InkWidth = ink->AsFloat();
+        context.Paint.InkColor = ReadColor(Value("ink"), *context.Colors);
+    }
     if (const Value* detail = part.Find("detail"))
         context.Fineness.Detail *= detail->AsFloat();
     return context;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace grellan {
+
+void RegisterCandyClasses();
+
+} // namespace grellan
