@@ -6,7 +6,8 @@ namespace grellan {
 
 class Animator;
 
-// The stage behind the custom candy window: ingredients drop in, are mixed, and the candy rises. It only follows events.
+// The stage behind the custom candy window: ingredients drop in, are mixed, and the candy rises. It only follows
+// events.
 class CustomCandyPot : public Component {
     CLASS(CustomCandyPot, Component);
 

@@ -17,14 +17,16 @@ namespace {
 
 constexpr int IconSize = 200;
 constexpr int OutlineWidth = 3;
-constexpr std::array ShowcaseShapes{"Cake1", "Cake2", "Cake3", "Cake4", "Chocolate1", "Chocolate2", "Chocolate3",
-    "Chocolate4", "Honey1", "Honey2", "Jam1", "Jam2", "Jelly1", "Jelly2", "Jelly3", "Lollipop1", "Lollipop2",
-    "Lollipop3", "Pastry1", "Pastry2", "Pastry3", "Pastry4", "Pastry5", "Pralines1", "Pralines2", "Pralines3"};
+constexpr std::array ShowcaseShapes{
+    "Cake1",   "Cake2",   "Cake3",   "Cake4",   "Chocolate1", "Chocolate2", "Chocolate3", "Chocolate4", "Honey1",
+    "Honey2",  "Jam1",    "Jam2",    "Jelly1",  "Jelly2",     "Jelly3",     "Lollipop1",  "Lollipop2",  "Lollipop3",
+    "Pastry1", "Pastry2", "Pastry3", "Pastry4", "Pastry5",    "Pralines1",  "Pralines2",  "Pralines3"};
 
 } // namespace
 
 std::shared_ptr<Texture> CustomProductIcon::MakeCustomProductIcon(const std::string& templateName,
-    const std::string& resId1, const std::string& resId2, const std::string& resId3)
+                                                                  const std::string& resId1, const std::string& resId2,
+                                                                  const std::string& resId3)
 {
     auto shape = Scene::FindTemplate("Custom/Prefabs/" + templateName);
     if (!shape) {
@@ -35,7 +37,8 @@ std::shared_ptr<Texture> CustomProductIcon::MakeCustomProductIcon(const std::str
 }
 
 std::shared_ptr<Texture> CustomProductIcon::MakeCustomProductIcon(const Ref<SceneObject>& shape,
-    const std::string& resId1, const std::string& resId2, const std::string& resId3)
+                                                                  const std::string& resId1, const std::string& resId2,
+                                                                  const std::string& resId3)
 {
     const auto candy = Instantiate(shape);
     ExtendedBehavior::SetLayer(*candy, Layer::Named("IconRenderer"));

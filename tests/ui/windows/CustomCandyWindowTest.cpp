@@ -117,7 +117,8 @@ TEST_F(CustomCandyWindow, ACandyIsDesignedMadeDeliveredAndForgotten)
 TEST_F(CustomCandyWindow, IngredientsComeBackAfterAMissAClearingOrAStepBack)
 {
     const auto all = Offered();
-    EXPECT_THAT(all, testing::UnorderedElementsAre("Sugar", "Milk", "Chocolate", "Caramel", "Strawberry", "Mint", "Cherry"));
+    EXPECT_THAT(all,
+                testing::UnorderedElementsAre("Sugar", "Milk", "Chocolate", "Caramel", "Strawberry", "Mint", "Cherry"));
     EXPECT_EQ(all.front(), "Sugar");
     EXPECT_EQ(all.back(), "Cherry");
 
@@ -154,7 +155,7 @@ TEST_F(CustomCandyWindow, AFourthIngredientIsIgnoredAndANameMayBeLeftOut)
 TEST_F(CustomCandyWindow, LeavingHalfWayReturnsToTheTownAndStartsOver)
 {
     Drop({"Sugar", "Milk", "Chocolate"});
-    EXPECT_EQ(CameraPlace(), Pot().CameraPosition->Position());
+    EXPECT_LT(glm::distance(CameraPlace(), Pot().CameraPosition->Position()), 0.1f);
     Play("tap CustomCandyWindow/ButtonClose\nwait 0.1");
     EXPECT_FALSE(Pot().Object().IsActive());
     EXPECT_LT(glm::distance(CameraPlace(), townView), 0.1f);

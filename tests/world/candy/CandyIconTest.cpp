@@ -15,8 +15,8 @@ class CandyIcon : public RulesTest {
 protected:
     CandyIcon() : RulesTest(Tables::Shipped) { StartRules(); }
 
-    static std::vector<Pixel> Painted(const std::string& shape, const std::string& first, const std::string& second = "Milk",
-                                      const std::string& third = "Milk")
+    static std::vector<Pixel> Painted(const std::string& shape, const std::string& first,
+                                      const std::string& second = "Milk", const std::string& third = "Milk")
     {
         const auto icon = CustomProductIcon::MakeCustomProductIcon(shape, first, second, third);
         return {icon->Pixels().begin(), icon->Pixels().end()};

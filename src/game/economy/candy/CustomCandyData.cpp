@@ -80,7 +80,8 @@ std::shared_ptr<Sprite> CustomCandyData::CreateIcon() const
 {
     const auto& recipe = RecipeOf(*this);
     const std::string& shapeName = CustomCandyShape::Of(Building, Shape).ShapeTemplate->Name();
-    return std::make_shared<Sprite>(CustomProductIcon::MakeCustomProductIcon(shapeName, recipe[0], recipe[1], recipe[2]));
+    return std::make_shared<Sprite>(
+        CustomProductIcon::MakeCustomProductIcon(shapeName, recipe[0], recipe[1], recipe[2]));
 }
 
 } // namespace grellan

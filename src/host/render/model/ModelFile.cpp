@@ -11,10 +11,10 @@ namespace {
 constexpr int DeepestNesting = 16;
 constexpr int MostSlots = 16;
 constexpr std::string_view FileKeys[] = {"parts", "colors", "slots", "detail"};
-constexpr std::string_view OptionKeys[] = {"round", "smooth", "sides",  "arc",      "stripes", "stripe",
-                                           "flat",  "depth",  "height", "scale",    "rotate",  "at",
-                                           "row",   "spots",  "ring",   "mirror",   "color",   "colors",
-                                           "top",   "gloss",  "glow",   "centered", "slot",    "detail", "ink"};
+constexpr std::string_view OptionKeys[] = {"round",    "smooth", "sides",  "arc",    "stripes", "stripe", "flat",
+                                           "depth",    "height", "scale",  "rotate", "at",      "row",    "spots",
+                                           "ring",     "mirror", "color",  "colors", "top",     "gloss",  "glow",
+                                           "centered", "slot",   "detail", "ink"};
 
 using Palette = std::map<std::string, Color, std::less<>>;
 

@@ -63,6 +63,7 @@ void UIWindowCustomCandy::Reset()
 {
     _candy.Ingredients.clear();
     SetBackgroundHeight(UsualHeight);
+    MixingNote->SetActive(false);
     WindowIntro->Open();
     for (const auto& panel : {WindowIngredients, WindowConfirm, WindowShape})
         panel->CloseInstant();
@@ -133,6 +134,7 @@ void UIWindowCustomCandy::OnIngredientSelected(const Ref<UIProductSlot>& slot)
 void UIWindowCustomCandy::OnCustomCandyAllIngredientsReady()
 {
     WindowIngredients->Close();
+    MixingNote->SetActive(true);
     TransformExtensions::DestroyChildren(*WrapperShapes);
     const auto& shapes = CustomCandyShape::AllOf(_candy.Building);
     for (int i = 0; i < Count(shapes); ++i)
@@ -143,6 +145,7 @@ void UIWindowCustomCandy::OnCustomCandyAllIngredientsReady()
 void UIWindowCustomCandy::OpenShapes()
 {
     SetBackgroundHeight(UsualHeight);
+    MixingNote->SetActive(false);
     WindowShape->Open();
 }
 

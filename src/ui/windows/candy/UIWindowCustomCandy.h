@@ -23,6 +23,8 @@ public:
     Ref<SceneObject> WrapperIngredients;
     Ref<UIProductSlot> ItemIngredientTemplate;
     Ref<grellan::ScrollRect> ScrollRect;
+    // Fills the card while the pot mixes.
+    Ref<SceneObject> MixingNote;
     Ref<SceneObject> WrapperShapes;
     Ref<UIItemCustomCandyShape> ItemShapeTemplate;
     Ref<UIProductSlotInfo> FinalRecipeInfo;
@@ -30,7 +32,7 @@ public:
     Ref<InputField> TextInput;
     FIELDS(ButtonCreate, ButtonCloseFromCreate, ButtonConfirm, ButtonClear, ImageSharedBackground, WindowIntro,
            WindowIngredients, WindowShape, WindowConfirm, WrapperIngredients, ItemIngredientTemplate, ScrollRect,
-           WrapperShapes, ItemShapeTemplate, FinalRecipeInfo, TextName, TextInput);
+           MixingNote, WrapperShapes, ItemShapeTemplate, FinalRecipeInfo, TextName, TextInput);
 
     void OnIngredientSelected(const Ref<UIProductSlot>& slot);
     void SelectShape(int index);
