@@ -8,6 +8,7 @@
 #include "host/render/gl/FlatPainter.h"
 #include "host/render/gl/MeshPainter.h"
 #include "host/render/gl/RenderTarget.h"
+#include "host/render/pipeline/Dilation.h"
 
 namespace grellan {
 namespace {
@@ -56,6 +57,24 @@ Texture Renderer::Snapshot(const Camera& camera, Int2 size)
 }
 
 Texture Renderer::Snapshot(const View& view, std::span<const DrawItem> items, Int2 size, Color background)
+{
+    std::vector<DrawItem> outlined;
+    if (view.OutlineWidth > 0 && background.a == 0)
+        std::ranges::copy_if(items, std::back_inserter(outlined),
+                             [](const DrawItem& item) { return item.Outline.has_value(); });
+    const auto differs = [&](const DrawItem& item) { return item.Outline != outlined.front().Outline; };
+    if (outlined.empty() || std::ranges::any_of(outlined, differs))
+        return Paint(view, items, size, background);
+
+    // An icon's one outline is grown from its pixels, which is far cheaper than drawing a fine mesh again and again.
+    View plain = view;
+    plain.OutlineWidth = 0;
+    const Texture picture = Paint(plain, items, size, background);
+    const Texture mask = outlined.size() == items.size() ? picture : Paint(plain, outlined, size, background);
+    return OverDilated(picture, mask, view.OutlineWidth, *outlined.front().Outline);
+}
+
+Texture Renderer::Paint(const View& view, std::span<const DrawItem> items, Int2 size, Color background)
 {
     Gpu& gpu = TheGpu();
     const RenderTarget& target = Prepare(gpu.SnapshotTarget, size, background);

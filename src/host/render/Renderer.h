@@ -25,6 +25,7 @@ public:
 
 private:
     static View ViewOf(const Camera& camera, Int2 size);
+    Texture Paint(const View& view, std::span<const DrawItem> items, Int2 size, Color background);
     std::span<const DrawItem> ItemsSeenBy(const Camera& camera, const View& view);
     void ComposeFrame();
     void DrawCameraTargets();

@@ -154,6 +154,12 @@ TEST_F(RendererTest, AnIconCameraOutlinesItsTargetOnAClearBackground)
     EXPECT_EQ(icon.At(25, 20), White);
     EXPECT_EQ(icon.At(27, 20), White);
     EXPECT_EQ(icon.At(28, 20).A, 0);
+
+    // Against a background the line is drawn in another way, and must come out as wide.
+    camera->Background = Color{0, 0, 0, 1};
+    const Texture picture = PerRun<Renderer>().Snapshot(*camera, {40, 40});
+    EXPECT_EQ(picture.At(27, 20), White);
+    EXPECT_EQ(picture.At(28, 20).R, 0);
 }
 
 TEST_F(RendererTest, AModelIconCanBeFirstNeededInTheMiddleOfAFrame)
