@@ -36,6 +36,18 @@ const RenderTarget& Prepare(std::optional<RenderTarget>& target, Int2 size, Colo
     return *target;
 }
 
+// Whether one of the items has the same silhouette: the same mesh in the same place.
+bool HasTwinAmong(std::span<const DrawItem> items, const DrawItem& item)
+{
+    constexpr float Tolerance = 1e-4f;
+    return std::ranges::any_of(items, [&](const DrawItem& other) {
+        float difference = 0;
+        for (int column = 0; column < 4; ++column)
+            difference += glm::distance(other.Transform[column], item.Transform[column]);
+        return other.Mesh == item.Mesh && difference < Tolerance;
+    });
+}
+
 } // namespace
 
 void Renderer::DrawFrame()
@@ -70,7 +82,8 @@ Texture Renderer::Snapshot(const View& view, std::span<const DrawItem> items, In
     View plain = view;
     plain.OutlineWidth = 0;
     const Texture picture = Paint(plain, items, size, background);
-    const Texture mask = outlined.size() == items.size() ? picture : Paint(plain, outlined, size, background);
+    const auto addsNothing = [&](const DrawItem& item) { return HasTwinAmong(outlined, item); };
+    const Texture mask = std::ranges::all_of(items, addsNothing) ? picture : Paint(plain, outlined, size, background);
     return OverDilated(picture, mask, view.OutlineWidth, *outlined.front().Outline);
 }
 
