@@ -1,0 +1,36 @@
+#pragma once
+
+#include "drive/Finger.h"
+
+namespace grellan {
+
+class TutorialArrow;
+
+// A newcomer who does what the tutorial shows and nothing else: reads on, taps below an arrow's tip, copies the hand.
+class TutorialFollower {
+public:
+    explicit TutorialFollower(Driver& driver) : _driver(driver) {}
+
+    // Makes the gesture that is shown right now, if there is one.
+    bool Step();
+    // Waits up to so many seconds for something to be shown.
+    bool Await(double seconds);
+    // Makes at most so many gestures, and tells how many. It stops when nothing is shown for longer than a crop grows.
+    int Follow(int mostGestures);
+
+private:
+    struct Cue {
+        Vec2 At;
+        std::optional<Vec2> DragTo;
+        Ref<TutorialArrow> Hand;
+    };
+
+    std::optional<Cue> FindCue() const;
+
+    Driver& _driver;
+    Finger _finger{_driver};
+    // A hand that outlasts its drag is not copied again.
+    Ref<TutorialArrow> _copied;
+};
+
+} // namespace grellan
