@@ -8,6 +8,7 @@
 #include "host/net/Worker.h"
 #include "host/scene/Scene.h"
 #include "ui/framework/UILoading.h"
+#include "tutorial/TutorialManager.h"
 
 namespace grellan {
 
@@ -17,6 +18,8 @@ Game::Game(GameOptions options) : _options(std::move(options)), _host(_options.h
     LoadSettings();
     ChooseBackend();
     Scene::Load(_options.scene);
+    if (const auto tutorial = Scene::FindComponent<TutorialManager>())
+        tutorial->IsEnabled &= _options.tutorial;
     _loading = Scene::FindComponent<UILoading>();
     if (const auto& controller = AppController::instance())
         controller->OnFailed.Add(this, [this](const std::string& error) { _startUpError = error; });

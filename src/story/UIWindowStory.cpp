@@ -1,8 +1,6 @@
 #include "story/UIWindowStory.h"
 
 #include "host/core/Strings.h"
-#include "host/widgets/Button.h"
-#include "host/widgets/Text.h"
 #include "tutorial/TutorialEvents.h"
 
 namespace grellan {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "host/widgets/Button.h"
+#include "host/widgets/Text.h"
 #include "ui/framework/windows/UIWindowAnimated.h"
 
 namespace grellan {
 
-class Button;
-class Text;
 struct TalkingCharacterEvent;
 
 // A character of the story says a line. Closing it lets the tutorial go on.

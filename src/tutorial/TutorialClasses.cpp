@@ -2,12 +2,16 @@
 
 #include "host/data/ClassRegistry.h"
 #include "tutorial/elements/VisualElement.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialIntegration.h"
+#include "tutorial/elements/TutorialArrow.h"
+#include "story/UIWindowStory.h"
 
 namespace grellan {
 
 void RegisterTutorialClasses()
 {
-    ClassRegistry::Add<VisualElement>();
+    ClassRegistry::Add<TutorialManager, TutorialIntegration, TutorialArrow, VisualElement, UIWindowStory>();
 }
 
 } // namespace grellan

@@ -7,6 +7,7 @@
 #include "drive/Targets.h"
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
+#include "drive/TutorialFollower.h"
 
 namespace grellan {
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int Any = std::numeric_limits<int>::max();
 constexpr int LongestAwaitFrames = 30 * 60;
 constexpr int AwaitStepFrames = 6;
+constexpr int LongestLesson = 100;
 
 // One command as it was written, and what it reports.
 struct Call {
@@ -56,6 +58,12 @@ void Await(Call& call, int frames)
     expectation.Check(look());
 }
 
+void Follow(Call& call)
+{
+    const int gestures = TutorialFollower(call.driver).Follow(call.words.empty() ? LongestLesson : Saturate(call.Number()));
+    call.report = Value::Map({{"gestures", gestures}});
+}
+
 const Command Commands[] = {
     // Time
     {"wait", 1, 1, [](Call& c) { c.driver.Wait(c.Number()); }},
@@ -77,6 +85,7 @@ const Command Commands[] = {
     {"look", 1, 1, [](Call& c) { c.driver.Look(*Targets::Find(c.words[0])); }},
 
     // Players
+    {"follow", 0, 1, Follow},
     {"monkey", 1, 1, [](Call& c) { Monkey(c.driver).Play(Saturate(c.Number())); }},
 
     // Reports

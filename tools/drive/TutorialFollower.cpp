@@ -73,7 +73,7 @@ bool TutorialFollower::Await(double seconds)
 int TutorialFollower::Follow(int mostGestures)
 {
     int made = 0;
-    while (made < mostGestures && Await(Patience) && Step())
+    while (Await(Patience) && made < mostGestures && Step())
         ++made;
     return made;
 }

@@ -15,7 +15,7 @@ public:
     bool Step();
     // Waits up to so many seconds for something to be shown.
     bool Await(double seconds);
-    // Makes at most so many gestures, and tells how many. It stops when nothing is shown for longer than a crop grows.
+    // Makes at most so many gestures, waits for the next cue, and tells how many. It gives up after a long silence.
     int Follow(int mostGestures);
 
 private:

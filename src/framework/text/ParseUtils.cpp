@@ -17,15 +17,6 @@ std::string_view Required(OptionalText s, const char* complaint)
     return *s;
 }
 
-std::optional<bool> ParseBool(std::string_view text)
-{
-    if (EqualsIgnoringCase(Trim(text), "True"))
-        return true;
-    if (EqualsIgnoringCase(Trim(text), "False"))
-        return false;
-    return std::nullopt;
-}
-
 std::optional<Int2> ParseRange(std::string_view text)
 {
     const bool isRange = !text.starts_with('-') && text.find('-') != text.npos;
@@ -51,6 +42,15 @@ std::vector<T> ParseEach(OptionalText s, std::optional<T> (*parse)(std::string_v
 constexpr const char* MissingIntList = "ParseUtils GetIntListFromCommaString is null";
 
 } // namespace
+
+std::optional<bool> ParseBool(std::string_view text)
+{
+    if (EqualsIgnoringCase(Trim(text), "True"))
+        return true;
+    if (EqualsIgnoringCase(Trim(text), "False"))
+        return false;
+    return std::nullopt;
+}
 
 Texts GetArrayFromCommaString(OptionalText s, bool allowEmpty)
 {

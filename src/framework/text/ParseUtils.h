@@ -14,6 +14,9 @@ namespace ParseUtils {
 
 using Texts = std::vector<std::string>;
 
+// "true" or "false" in any letter case, with any blanks around it.
+std::optional<bool> ParseBool(std::string_view text);
+
 // Parsing drops empty parts unless told otherwise. A missing text, or a part of the wrong kind, is an error.
 Texts GetArrayFromCommaString(OptionalText s, bool allowEmpty = false);
 Texts GetStringArrayFromCommaString(OptionalText s);

@@ -1,9 +1,7 @@
 #include "tutorial/elements/TutorialArrow.h"
 
 #include "framework/scene/ExtendedBehavior.h"
-#include "host/animation/Animator.h"
 #include "host/render/Camera.h"
-#include "host/render/TrailRenderer.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/Canvas.h"
 

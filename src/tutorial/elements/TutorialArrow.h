@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/scene/VostrelBehaviour.h"
+#include "host/animation/Animator.h"
+#include "host/render/TrailRenderer.h"
 #include "host/tween/Tween.h"
 
 namespace grellan {
 
-class Animator;
-class TrailRenderer;
 
 // The pointing arrow and the dragging hand. Its tip is the object's place, and its offsets are in canvas units.
 class TutorialArrow : public VostrelBehaviour {

@@ -1,6 +1,8 @@
 #include "world/buildings/FieldBehaviour.h"
 
 #include "game/economy/buildings/BuildingBehaviour.h"
+#include "tutorial/elements/VisualElement.h"
+#include "framework/App.h"
 
 namespace grellan {
 
@@ -15,7 +17,8 @@ void FieldBehaviour::Tick()
 {
     if (!BuildingData) {
         const auto building = GetComponent<BuildingBehaviour>();
-        if (!building || !building->BuildingData)
+        // Not before the tutorial can hear what the field turns out to be.
+        if (!App::IsLoadingCompleted() || !building || !building->BuildingData)
             return;
         BuildingData = building->BuildingData;
     }
@@ -38,6 +41,7 @@ void FieldBehaviour::Show(std::string_view product, std::string_view look)
         crop->SetActive(crop->Name() == ShownCrop);
     ReadyToHarvestVisual->SetActive(look == Ripe);
     NormalVisual->SetActive(look != Ripe);
+    VisualElement::AttachMeHere(Object(), look.empty() ? "Field_Empty" : look == Ripe ? "Field_Ripe" : "Field_Growing");
 }
 
 } // namespace grellan

@@ -7,6 +7,7 @@
 #include "game/save/records/BuildingData.h"
 #include "ui/production/UIBuildingRecipes.h"
 #include "ui/production/UIProductSlot.h"
+#include "tutorial/elements/VisualElement.h"
 
 namespace grellan {
 namespace {
@@ -34,7 +35,9 @@ void UIWindowField::OnBuildingSelected(const Ref<BuildingBehaviour>& building)
     const bool ripe = building->HaveProductInShelf();
     SickleWrapper->SetActive(ripe);
     Recipes->Object().SetActive(!ripe);
-    if (!ripe)
+    if (ripe)
+        VisualElement::AttachMeHere(DraggableSickle->Object(), "Sickle");
+    else
         Recipes->ShowProductsOf(building->Definition());
     Open();
 }
