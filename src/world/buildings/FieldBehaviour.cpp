@@ -41,7 +41,14 @@ void FieldBehaviour::Show(std::string_view product, std::string_view look)
         crop->SetActive(crop->Name() == ShownCrop);
     ReadyToHarvestVisual->SetActive(look == Ripe);
     NormalVisual->SetActive(look != Ripe);
-    VisualElement::AttachMeHere(Object(), look.empty() ? "Field_Empty" : look == Ripe ? "Field_Ripe" : "Field_Growing");
+    PublishName(look.empty() ? "Field_Empty" : look == Ripe ? "Field_Ripe" : "Field_Growing");
+}
+
+// The tutorial counts the ripe fields by these renamings, so a field that starts out empty says nothing.
+void FieldBehaviour::PublishName(const std::string& name)
+{
+    if (const auto element = GetComponent<VisualElement>(); element && element->TutorialID != name)
+        element->Rename(name);
 }
 
 } // namespace grellan

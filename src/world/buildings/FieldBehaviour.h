@@ -22,6 +22,7 @@ public:
 private:
     void Tick() override;
     void Show(std::string_view product, std::string_view look);
+    void PublishName(const std::string& name);
 };
 
 } // namespace grellan

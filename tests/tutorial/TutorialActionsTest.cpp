@@ -1,0 +1,110 @@
+#include "drive/Targets.h"
+#include "host/scene/Scene.h"
+#include "support/GameTest.h"
+#include "tutorial/TutorialEvents.h"
+#include "tutorial/elements/TutorialArrow.h"
+
+namespace grellan {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class TutorialActionsTest : public GameTest {
+protected:
+    // Each row is its custom trigger, its action and the action's parameters.
+    void Start(const std::vector<std::vector<std::string>>& rows)
+    {
+        std::string table;
+        for (int id = 0; const auto& row : rows) {
+            table += fmt::format(R"({}{{"Id": "{}", "Group": "A", "Trigger": "CustomTrigger", "TriggerCount": -1, )", id ? "," : "[", id);
+            table += fmt::format(R"("t1": "{}", "Action": "{}")", row[0], row[1]);
+            for (std::size_t i = 2; i < row.size(); ++i)
+                table += fmt::format(R"(, "p{}": "{}")", i - 1, row[i]);
+            table += "}";
+            ++id;
+        }
+        WriteAsset("definitions/Tutorials.json", table + "]");
+        WriteAsset("new_player.json", R"({"PlayerSave": {"Level": 1}, "TutorialSave": {"EnabledGroups": ["A"]}})");
+        driver.Options().tutorial = true;
+        driver.Start();
+    }
+    void Raise(const std::string& name, double wait = 0.5)
+    {
+        TutorialEvents::TutorialCustomTriggerEvent(name);
+        driver.Wait(wait);
+    }
+    static auto Arrows() { return Scene::Root().GetComponentsInChildren<TutorialArrow>(Include::Inactive); }
+    static Vec2 TipOf(const Ref<TutorialArrow>& arrow) { return RectTransform::Of(arrow->Object()).LocalToScreen(); }
+};
+
+TEST_F(TutorialActionsTest, EachTypeOfArrowGoesInItsOwnWay)
+{
+    Start({{"show", "ShowArrow", "ButtonCity", "0", "0", "0", "weakarrow", "DEFAULT", "0"},
+           {"show", "ShowArrow", "ButtonBuildMenu", "0", "0", "0", "ButtonArrow", "DEFAULT", "0"},
+           {"show", "ShowArrow", "ButtonBuildMenu", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
+           {"late", "ShowArrow", "ButtonCity", "3", "0", "0", "WeakArrow", "DEFAULT", "0"},
+           {"hide", "HideArrow", "ButtonBuildMenu"}});
+    Raise("show");
+    Raise("show");
+    Raise("late");
+    EXPECT_EQ(Arrows().size(), 3u);
+    Play("tap ButtonJobList \n wait 1 \n tap JobList/ButtonClose \n wait 3");
+    EXPECT_EQ(Arrows().size(), 2u);
+    Play("tap ButtonBuildMenu \n wait 1");
+    EXPECT_EQ(Arrows().size(), 1u);
+    Raise("hide");
+    EXPECT_EQ(Arrows().size(), 0u);
+    Raise("hide");
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("failed to find arrow for button: ButtonBuildMenu")));
+}
+
+TEST_F(TutorialActionsTest, AnArrowStaysOverItsPlaceInTheTown)
+{
+    Start({{"show", "ShowArrow", "FactorySite", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
+           {"move", "MoveCamera", "27", "0", "9", "arrived"},
+           {"arrived", "LockCamera", "True"}});
+    Raise("show");
+    const Vec2 before = TipOf(Arrows().at(0));
+    Raise("move");
+    const Vec2 after = TipOf(Arrows().at(0));
+    EXPECT_GT(glm::distance(before, after), 50);
+    EXPECT_LT(glm::distance(after, Targets::Locate("FactorySite")), 1);
+    Play("drag 300,600 200,500");
+    EXPECT_LT(glm::distance(after, Targets::Locate("FactorySite")), 1) << "the arrival locks the camera";
+}
+
+TEST_F(TutorialActionsTest, ThereIsOneHandAtMostAndItLoops)
+{
+    Start({{"first", "DragDrop", "ButtonJobList", "FactorySite", "1", "0.2", "0", "0", "0", "0"},
+           {"second", "DragDrop", "ButtonCity", "FactorySite", "1", "0", "0", "0", "0", "0"},
+           {"end", "DragDropEnd", "-"}});
+    Raise("first");
+    Raise("second", 0.3);
+    ASSERT_EQ(Arrows().size(), 1u);
+    for (const char* target : {"ButtonCity", "FactorySite", "ButtonCity"}) {
+        EXPECT_LT(glm::distance(TipOf(Arrows()[0]), Targets::Locate(target)), 1) << target;
+        driver.Wait(target == std::string("ButtonCity") ? 1.5 : 0.5);
+    }
+    Raise("first", 0.1);
+    Raise("end");
+    EXPECT_EQ(Arrows().size(), 0u);
+}
+
+TEST_F(TutorialActionsTest, TheStoryGoesOnOnlyOnceItsLineHasBeenShown)
+{
+    Start({{"talk", "TalkingCharacter", "Vendor_Happy", "Barley", "Hello!", "heard"},
+           {"heard", "HideElement", "ButtonCity"},
+           {"heard", "HighlightElement", "ButtonJobList", "2", "0.1", "3", "Linear"}});
+    Raise("talk", 0.1);
+    Play("tap 270,400 \n wait 1 \n expect screen.texts has Hello!");
+    EXPECT_EQ(Targets::FindAll("Speakers/Happy").size(), 1u);
+    EXPECT_EQ(Targets::FindAll("Speakers/Vendor/Happy").size(), 1u);
+    EXPECT_EQ(Targets::FindAll("Speakers/Calm").size(), 0u);
+
+    Play("tap 270,400 \n wait 1 \n expect screen.buttons lacks ButtonCity");
+    EXPECT_FLOAT_EQ(Targets::Find("ButtonJobList")->LocalScale().x, 2);
+}
+
+} // namespace
+} // namespace grellan
