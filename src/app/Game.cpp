@@ -7,8 +7,8 @@
 #include "host/core/Clock.h"
 #include "host/net/Worker.h"
 #include "host/scene/Scene.h"
-#include "ui/framework/UILoading.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/framework/UILoading.h"
 
 namespace grellan {
 

@@ -1,11 +1,11 @@
 #include "tutorial/TutorialClasses.h"
 
 #include "host/data/ClassRegistry.h"
-#include "tutorial/elements/VisualElement.h"
-#include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialIntegration.h"
-#include "tutorial/elements/TutorialArrow.h"
 #include "story/UIWindowStory.h"
+#include "tutorial/TutorialIntegration.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/elements/TutorialArrow.h"
+#include "tutorial/elements/VisualElement.h"
 
 namespace grellan {
 

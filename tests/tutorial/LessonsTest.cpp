@@ -1,6 +1,8 @@
+#include "drive/Targets.h"
 #include "drive/TutorialFollower.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/text/ParseUtils.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/save/SaveData.h"
@@ -31,7 +33,8 @@ protected:
     {
         for (int gestures = 0; !done(); ++gestures) {
             if (gestures == MostGestures || (follower.Follow(1) == 0 && !done()))
-                throw Error("The tutorial is stuck at {}", fmt::join(App::CurrentSaveData().TutorialSave.EnabledGroups, " "));
+                throw Error("The tutorial is stuck at {}",
+                            ParseUtils::GetCommaStringFromList(App::CurrentSaveData().TutorialSave.EnabledGroups));
         }
     }
     // Strays after every few gestures. The parameter shifts where, so that each step has its turn.
@@ -55,7 +58,11 @@ TEST_P(LessonsTest, PickUpAgainAfterARestart)
 
 TEST_P(LessonsTest, LeadBackAPlayerWhoTurnsAway)
 {
-    FollowAndStray([&] { Play("drag 500,420 420,380 \n tap 500,480 \n wait 1 \n tap Counters/Level \n wait 1 \n tap 270,940"); });
+    FollowAndStray([&] {
+        Play("drag 500,420 420,380 \n tap 270,940 \n wait 1");
+        if (!HasEnded() && !Targets::FindAll("ButtonClose").empty())
+            Play("tap ButtonClose");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, LessonsTest, testing::Range(0, 6));
@@ -71,14 +78,16 @@ TEST_F(LessonsTest, MakeUpForSpentGoods)
 
 TEST_F(LessonsTest, IntroduceEachFeatureAsItUnlocks)
 {
-    const std::map<int, std::string> windows{{3, "UIWindowBucket"}, {4, "UIWindowMarket"}, {6, "UIWindowCustomCandy"},
-                                             {7, "UIWindowAddMinion"}, {8, "UIWindowVendor"}};
+    const std::map<int, std::string> windows{{3, "UIWindowBucket"},
+                                             {4, "UIWindowMarket"},
+                                             {6, "UIWindowCustomCandy"},
+                                             {7, "UIWindowAddMinion"},
+                                             {8, "UIWindowVendor"}};
     FollowUntil(HasEnded);
     Play("tap GemShop/ButtonClose \n follow");
     for (int level = 3; level <= 8; ++level) {
         GameEvents::OpenDefaultWindow();
-        while (App::Player().GetCurrentLevel() < level)
-            App::Resources().AddResource("Xp", 1, true);
+        App::Resources().AddResource("Xp", App::Player().GetMaxXp() - App::Player().GetCurrentXp(), true);
         Play("wait 3 \n tap LevelUp/ButtonCollect \n wait 0.5");
         if (level % 2 == 0)
             driver.Restart();

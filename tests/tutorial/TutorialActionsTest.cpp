@@ -1,5 +1,6 @@
 #include "drive/Targets.h"
 #include "host/scene/Scene.h"
+#include "host/widgets/RectTransform.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialEvents.h"
 #include "tutorial/elements/TutorialArrow.h"
@@ -17,7 +18,8 @@ protected:
     {
         std::string table;
         for (int id = 0; const auto& row : rows) {
-            table += fmt::format(R"({}{{"Id": "{}", "Group": "A", "Trigger": "CustomTrigger", "TriggerCount": -1, )", id ? "," : "[", id);
+            table += fmt::format(R"({}{{"Id": "{}", "Group": "A", "Trigger": "CustomTrigger", "TriggerCount": -1, )",
+                                 id ? "," : "[", id);
             table += fmt::format(R"("t1": "{}", "Action": "{}")", row[0], row[1]);
             for (std::size_t i = 2; i < row.size(); ++i)
                 table += fmt::format(R"(, "p{}": "{}")", i - 1, row[i]);

@@ -19,7 +19,8 @@ protected:
     {
         SetTable("Tutorials", rows);
         StartRules(Manager);
-        TutorialEvents::PlayMusic.Add(App::Find<TutorialManager>(), [this](const auto& track) { _played.push_back(track); });
+        TutorialEvents::PlayMusic.Add(App::Find<TutorialManager>(),
+                                      [this](const auto& track) { _played.push_back(track); });
     }
     // The rows under test report by asking for music.
     std::vector<std::string> Played() { return std::exchange(_played, {}); }
@@ -64,7 +65,8 @@ TEST_F(TutorialEngineTest, CountsRunOutAndAreRefilled)
 
 TEST_F(TutorialEngineTest, ADelayedRowDropsFurtherFiringsAndOutlastsItsGroup)
 {
-    Start("[{Id: a, Group: A, Trigger: CustomTrigger, t1: go, TriggerCount: 2, ActionDelay: 2, Action: PlayMusic, p1: late}]");
+    Start("[{Id: a, Group: A, Trigger: CustomTrigger, t1: go, TriggerCount: 2, ActionDelay: 2, Action: PlayMusic, p1: "
+          "late}]");
     Raise("go");
     Run(1.5f);
     Raise("go");
@@ -82,7 +84,8 @@ TEST_F(TutorialEngineTest, ADelayedRowDropsFurtherFiringsAndOutlastsItsGroup)
 
 TEST_F(TutorialEngineTest, TriggersMatchTheirParameters)
 {
-    Start(R"([{Id: a, Group: A, Trigger: ProductionStarted, t1: Jam, t2: "2", TriggerCount: -1, Action: PlayMusic, p1: started},
+    Start(
+        R"([{Id: a, Group: A, Trigger: ProductionStarted, t1: Jam, t2: "2", TriggerCount: -1, Action: PlayMusic, p1: started},
               {Id: b, Group: A, Trigger: JobCompleted, t1: Posy, t2: "2", TriggerCount: -1, Action: PlayMusic, p1: job},
               {Id: c, Group: A, Trigger: ResourceChanged, t1: Milk, t2: "3", TriggerCount: -1, Action: PlayMusic, p1: milk},
               {Id: d, Group: A, Trigger: ButtonClicked, t1: Ok, TriggerCount: -1, Action: PlayMusic, p1: button},
@@ -116,7 +119,8 @@ class WrongTutorialRowTest : public TutorialEngineTest, public testing::WithPara
 
 TEST_P(WrongTutorialRowTest, StopsStartUp)
 {
-    SetTable("Tutorials", fmt::format("[{{Id: a, Group: A, Trigger: GameStart, Action: StopMusic}}, {{{}}}]", GetParam().fields));
+    SetTable("Tutorials",
+             fmt::format("[{{Id: a, Group: A, Trigger: GameStart, Action: StopMusic}}, {{{}}}]", GetParam().fields));
     EXPECT_THAT(TryStartRules(Manager).value_or(""), HasSubstr(GetParam().message));
     TakeErrors();
 }
@@ -130,7 +134,8 @@ const WrongRow WrongRows[] = {
     {"Id: b, Trigger: GameStart, Condition: Stage=3, Action: StopMusic", "invalid operator: Stage=3, fix"},
     {"Id: a, Trigger: GameStart, Action: StopMusic", "same key: a"},
 };
-INSTANTIATE_TEST_SUITE_P(Tutorial, WrongTutorialRowTest, testing::ValuesIn(WrongRows), [](const auto& row) { return std::to_string(row.index); });
+INSTANTIATE_TEST_SUITE_P(Tutorial, WrongTutorialRowTest, testing::ValuesIn(WrongRows),
+                         [](const auto& row) { return std::to_string(row.index); });
 
 } // namespace
 } // namespace grellan

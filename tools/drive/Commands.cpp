@@ -5,9 +5,9 @@
 #include "drive/Monkey.h"
 #include "drive/Reports.h"
 #include "drive/Targets.h"
+#include "drive/TutorialFollower.h"
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
-#include "drive/TutorialFollower.h"
 
 namespace grellan {
 
@@ -60,7 +60,8 @@ void Await(Call& call, int frames)
 
 void Follow(Call& call)
 {
-    const int gestures = TutorialFollower(call.driver).Follow(call.words.empty() ? LongestLesson : Saturate(call.Number()));
+    const int gestures =
+        TutorialFollower(call.driver).Follow(call.words.empty() ? LongestLesson : Saturate(call.Number()));
     call.report = Value::Map({{"gestures", gestures}});
 }
 

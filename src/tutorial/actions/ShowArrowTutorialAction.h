@@ -8,7 +8,8 @@ class Button;
 class TutorialArrow;
 
 // Points at an element. A row has one arrow at a time.
-// Parameters: element; delay; offset x; offset y; type; "DEFAULT" or a template's path; degrees anticlockwise from down.
+// Parameters: element; delay; offset x; offset y; type; "DEFAULT" or a template's path; degrees anticlockwise from
+// down.
 class ShowArrowTutorialAction : public TutorialAction {
 public:
     enum class Type {

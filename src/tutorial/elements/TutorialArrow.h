@@ -7,7 +7,6 @@
 
 namespace grellan {
 
-
 // The pointing arrow and the dragging hand. Its tip is the object's place, and its offsets are in canvas units.
 class TutorialArrow : public VostrelBehaviour {
     CLASS(TutorialArrow, VostrelBehaviour);

@@ -31,9 +31,10 @@ Callback<> TutorialAction::CustomTriggerCallback(std::string name)
 
 std::string TutorialAction::GetLogString() const
 {
-    return fmt::format("TUTORIAL group:{0}, Id:{1}, action:{2}, trigger:{3}, params:{4}, trigger count left:{5}, params:{6}",
-                       _row->Group, _row->Id, _row->Action, TutorialTriggerFactory::ClassNameOf(*_row),
-                       _trigger->ParametersString(), _trigger->TriggerCount, ParametersString());
+    return fmt::format(
+        "TUTORIAL group:{0}, Id:{1}, action:{2}, trigger:{3}, params:{4}, trigger count left:{5}, params:{6}",
+        _row->Group, _row->Id, _row->Action, TutorialTriggerFactory::ClassNameOf(*_row), _trigger->ParametersString(),
+        _trigger->TriggerCount, ParametersString());
 }
 
 void TutorialAction::ExecuteInternal()

@@ -29,10 +29,11 @@ std::string TutorialTriggerFactory::ClassNameOf(const TutorialDefinition& row)
 
 std::unique_ptr<TutorialTrigger> TutorialTriggerFactory::CreateFromDefinition(const TutorialDefinition& row)
 {
-    auto trigger = Create<TutorialTrigger, ButtonClickedTutorialTrigger, CustomTriggerTutorialTrigger, GameStartTutorialTrigger,
-        JobCompletedTutorialTrigger, NewGameStartTutorialTrigger, PlayerLevelUpTutorialTrigger, PopupCloseTutorialTrigger,
-        PopupClosedTutorialTrigger, PopupOpenTutorialTrigger, PopupOpenedTutorialTrigger, ProductionStartedTutorialTrigger,
-        ResourceChangedTutorialTrigger, VisualElementRenamedTutorialTrigger>(ClassNameOf(row));
+    auto trigger = Create<TutorialTrigger, ButtonClickedTutorialTrigger, CustomTriggerTutorialTrigger,
+                          GameStartTutorialTrigger, JobCompletedTutorialTrigger, NewGameStartTutorialTrigger,
+                          PlayerLevelUpTutorialTrigger, PopupCloseTutorialTrigger, PopupClosedTutorialTrigger,
+                          PopupOpenTutorialTrigger, PopupOpenedTutorialTrigger, ProductionStartedTutorialTrigger,
+                          ResourceChangedTutorialTrigger, VisualElementRenamedTutorialTrigger>(ClassNameOf(row));
     if (!trigger)
         throw Error("[{}] is unknown trigger", row.Trigger);
     return trigger;
@@ -40,12 +41,15 @@ std::unique_ptr<TutorialTrigger> TutorialTriggerFactory::CreateFromDefinition(co
 
 std::unique_ptr<TutorialAction> TutorialActionFactory::CreateFromDefinition(const TutorialDefinition& row)
 {
-    auto action = Create<TutorialAction, AddTriggerCountTutorialAction, ClosePopupTutorialAction, CustomTriggerTutorialAction,
-        DisableGroupTutorialAction, DragDropTutorialAction, DragDropEndTutorialAction, EnableGroupTutorialAction,
-        HideArrowTutorialAction, HideElementTutorialAction, HighlightElementTutorialAction, LockCameraTutorialAction,
-        MoveCameraTutorialAction, MoveCameraToVisualElementTutorialAction, OpenPopupTutorialAction, PlayMusicTutorialAction,
-        RunStartingAnimationTutorialAction, SetTriggerCountTutorialAction, ShowArrowTutorialAction, ShowElementTutorialAction,
-        SmallTalkTutorialAction, StopMusicTutorialAction, TalkingCharacterTutorialAction>(row.Action + "TutorialAction");
+    auto action =
+        Create<TutorialAction, AddTriggerCountTutorialAction, ClosePopupTutorialAction, CustomTriggerTutorialAction,
+               DisableGroupTutorialAction, DragDropTutorialAction, DragDropEndTutorialAction, EnableGroupTutorialAction,
+               HideArrowTutorialAction, HideElementTutorialAction, HighlightElementTutorialAction,
+               LockCameraTutorialAction, MoveCameraTutorialAction, MoveCameraToVisualElementTutorialAction,
+               OpenPopupTutorialAction, PlayMusicTutorialAction, RunStartingAnimationTutorialAction,
+               SetTriggerCountTutorialAction, ShowArrowTutorialAction, ShowElementTutorialAction,
+               SmallTalkTutorialAction, StopMusicTutorialAction, TalkingCharacterTutorialAction>(row.Action +
+                                                                                                 "TutorialAction");
     if (!action)
         throw Error("TutorialActionFactory failed to create TutorialAction with name: {}, id: {}", row.Action, row.Id);
     return action;

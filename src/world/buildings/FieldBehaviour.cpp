@@ -1,8 +1,8 @@
 #include "world/buildings/FieldBehaviour.h"
 
+#include "framework/App.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "tutorial/elements/VisualElement.h"
-#include "framework/App.h"
 
 namespace grellan {
 

@@ -5,9 +5,9 @@
 #include "game/definitions/rows/ProductDefinition.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/save/records/BuildingData.h"
+#include "tutorial/elements/VisualElement.h"
 #include "ui/production/UIBuildingRecipes.h"
 #include "ui/production/UIProductSlot.h"
-#include "tutorial/elements/VisualElement.h"
 
 namespace grellan {
 namespace {
