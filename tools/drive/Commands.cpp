@@ -6,6 +6,7 @@
 #include "drive/Reports.h"
 #include "drive/Targets.h"
 #include "drive/TutorialFollower.h"
+#include "drive/autoplay/Autoplay.h"
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
 
@@ -88,6 +89,7 @@ const Command Commands[] = {
     // Players
     {"follow", 0, 1, Follow},
     {"monkey", 1, 1, [](Call& c) { Monkey(c.driver).Play(Saturate(c.Number())); }},
+    {"autoplay", 1, 1, [](Call& c) { c.report = Autoplay(c.driver).PlayTo(Saturate(c.Number())); }},
 
     // Reports
     {"state", 0, 0, [](Call& c) { c.report = Reports::State(); }},

@@ -88,7 +88,12 @@ Texture Driver::Draw()
 
 void Driver::Look(const SceneObject& object)
 {
-    TutorialEvents::CameraMove({.Position = object.Position(), .OnMoveCompletedCallback = {}});
+    Look(object.Position());
+}
+
+void Driver::Look(Vec3 place)
+{
+    TutorialEvents::CameraMove({.Position = place, .OnMoveCompletedCallback = {}});
     Frames(2);
 }
 

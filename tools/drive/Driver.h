@@ -36,6 +36,7 @@ public:
 
     // Puts the camera over an object of the town.
     void Look(const SceneObject& object);
+    void Look(Vec3 place);
 
     // What the next start will use
     GameOptions& Options() { return _options; }

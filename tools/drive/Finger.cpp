@@ -69,6 +69,12 @@ void Finger::MoveTo(Vec2 point)
     _driver.Frames(RestFrames);
 }
 
+void Finger::FlickTo(Vec2 point)
+{
+    Input::PostPointer(point, true);
+    _driver.Frames(1 + RestFrames);
+}
+
 void Finger::Release()
 {
     Input::PostPointer(Input::PointerPosition(), false);

@@ -20,6 +20,8 @@ public:
     void Press(Vec2 point);
     void LongPress(Vec2 point);
     void MoveTo(Vec2 point);
+    // So fast that nothing on the way is touched.
+    void FlickTo(Vec2 point);
     void Release();
 
     void Wheel(int notches);

@@ -1,0 +1,216 @@
+#include "drive/autoplay/Autoplay.h"
+
+#include "drive/autoplay/Errands.h"
+#include "host/core/Clock.h"
+#include "host/core/Logger.h"
+
+namespace grellan {
+
+namespace {
+
+constexpr double Minute = 60, Hour = 60 * Minute, Day = 24 * Hour;
+
+constexpr double FirstSitting = 40 * Minute;
+constexpr double ShortVisit = 7 * Minute;
+constexpr std::array VisitingHours{8.0, 12.5, 17.5, 21.0};
+// The game deals with what happened meanwhile once a second.
+constexpr double LookAround = 1.2;
+constexpr double ShortestBreak = 5;
+
+constexpr double LongestStandstill = 2 * Day;
+constexpr int MostSlipsInAVisit = 20;
+constexpr int MostHelpings = 20;
+
+enum class Pace { EveryRound, OnceAVisit };
+
+} // namespace
+
+struct Autoplay::Errand {
+    std::string_view name;
+    bool (*run)(Hands&);
+    Pace pace = Pace::EveryRound;
+};
+
+Autoplay::Autoplay(Driver& driver)
+    : _driver(driver), _hands(driver), _start(Clock::UtcNow()), _errorsAtStart(Logger::ErrorCount())
+{}
+
+Value Autoplay::PlayTo(int level)
+{
+    if (App::Definitions().GetPlayerLevelDefinition(level).Level == 0)
+        throw Error("There is no level {}", level);
+    _goal = level;
+    Sit(Town::Level() == 1 ? FirstSitting : ShortVisit);
+    while (!IsDone()) {
+        CheckProgress();
+        Leave();
+        Sit(ShortVisit);
+    }
+    return Report();
+}
+
+void Autoplay::Sit(double seconds)
+{
+    ++_visits;
+    _slipsThisVisit = 0;
+    const double arrival = SecondsSinceStart();
+    const auto timeLeft = [&] { return arrival + seconds - SecondsSinceStart(); };
+    _driver.Wait(LookAround);
+    Tidy();
+    for (bool isFirst = true; !IsDone() && timeLeft() > 0; isFirst = false) {
+        if (DoRound(isFirst))
+            continue;
+        const auto pause = Town::SecondsToNextResult();
+        if (!pause || *pause > timeLeft())
+            break;
+        _driver.Away(std::max(*pause, ShortestBreak));
+        Tidy();
+    }
+    _secondsPlayed += SecondsSinceStart() - arrival;
+}
+
+void Autoplay::Leave()
+{
+    const double now = Clock::Now().TimeOfDay().TotalSeconds() / Hour;
+    const auto next = std::ranges::upper_bound(VisitingHours, now);
+    _driver.Away((next == VisitingHours.end() ? VisitingHours.front() * Hour + Day : *next * Hour) - now * Hour);
+}
+
+bool Autoplay::DoRound(bool isFirst)
+{
+    using namespace Errands;
+    static constexpr Errand Round[] = {
+        // Take what is ready
+        {"unwrapping", Unwrap},
+        {"making room", MakeRoom},
+        {"harvest", HarvestFields},
+        {"trees", TendTree},
+        {"bees", CatchBee},
+        {"buckets", FillBucket},
+        {"bucket refill", RefillBucket, Pace::OnceAVisit},
+        // Hand it over
+        {"factories", RunFactory},
+        {"visitor", ServeVisitor},
+        {"jobs", DeliverJob},
+        {"milestones", CollectMilestone},
+        {"streets", CollectStreetMilestone},
+        {"heart rewards", CollectHeartReward},
+        {"vendor", ServeVendor},
+        {"new job", ReplaceJob},
+        // Start more
+        {"sowing", SowFields},
+        {"inventing", InventCandy},
+        {"hurrying", HurryFactory, Pace::OnceAVisit},
+        // Spend
+        {"building", Build},
+        {"factory upgrades", UpgradeFactory},
+        {"storage upgrades", EnlargeStorage},
+        {"bucket upgrades", AddBucket},
+        {"shop", BuyOffer},
+        {"market", GoToMarket},
+        {"clearing", ClearLand},
+        {"decorating", Decorate},
+    };
+    bool wasBusy = false;
+    for (const Errand& errand : Round) {
+        const int most = errand.pace == Pace::EveryRound ? MostHelpings : isFirst ? 1 : 0;
+        for (int helping = 0; helping < most && !IsDone() && Run(errand); ++helping)
+            wasBusy = true;
+    }
+    return wasBusy;
+}
+
+bool Autoplay::Run(const Errand& errand)
+{
+    const auto before = Clock::FrameCount();
+    _hands.IsInterrupted = [] { return Town::Saved().PlayerSave.LevelUpPending; };
+    const bool wasBusy = Attempt(errand.name, [&] { return errand.run(_hands); });
+    _hands.IsInterrupted = nullptr;
+    if (Clock::FrameCount() != before || wasBusy)
+        Tidy();
+    return wasBusy;
+}
+
+// A slip is noted, and the player goes on to something else.
+bool Autoplay::Attempt(std::string_view name, const std::function<bool()>& work)
+{
+    try {
+        return work();
+    } catch (const Interruption&) {
+        return true;
+    } catch (const Slip& slip) {
+        const std::string note = fmt::format("{}: {}", name, slip.what());
+        if (++_slips[note] == 1 && getenv("AP_SHOT")) //DEBUG
+            fmt::print(stderr, "SLIP {} L{} {}\n", _slips.size(), Town::Level(), note), _driver.Draw().SavePng(fmt::format("{}{}.png", getenv("AP_SHOT"), _slips.size())); //DEBUG
+        if (++_slipsThisVisit > MostSlipsInAVisit)
+            throw Error("Stuck at level {}, {}", Town::Level(), note);
+        return false;
+    }
+}
+
+// Back to the bare town, with every icon landed and every new level collected.
+void Autoplay::Tidy()
+{
+    _hands.LetGo();
+    const auto isPending = [] { return Town::Saved().PlayerSave.LevelUpPending; };
+    const auto tidy = [&] {
+        _hands.IsInterrupted = nullptr;
+        if (isPending())
+            CollectLevel();
+        _hands.IsInterrupted = isPending;
+        _hands.CloseWindows();
+        _hands.Await("the experience", [] { return Town::Held(Constants::Xp) == 0 || Town::Level() == Count(Town::Tables().PlayerLevels); });
+        return false;
+    };
+    while (Attempt("tidying", tidy)) {
+    }
+    if (Logger::ErrorCount() > _errorsAtStart)
+        throw Error("An error was logged at level {}", Town::Level());
+}
+
+void Autoplay::CollectLevel()
+{
+    _levels.Add(Value::Map({{"level", Town::Level()}, {"seconds", RoundToInt(SecondsSinceStart())}, {"visit", _visits}}));
+    if (getenv("AP_SHOT")) fmt::print(stderr, "LEVEL {} {:.1f}min {:.1f}d coins {} gems {} frames {} cpu {}\n", Town::Level(), SecondsSinceStart()/60, SecondsSinceStart()/Day, Town::Held("Coin"), Town::Held("Gem"), Clock::FrameCount(), clock()/1000000); //DEBUG
+    const int level = Town::Level();
+    _hands.Tap("LevelUp/ButtonCollect");
+    _hands.Await("the level's reward", [&] { return !Town::Saved().PlayerSave.LevelUpPending || Town::Level() > level; });
+}
+
+void Autoplay::CheckProgress()
+{
+    int jobs = 0;
+    for (const auto& character : Town::Saved().Characters)
+        jobs += character->JobsCompleted;
+    if (std::exchange(_jobsSeen, jobs) != jobs)
+        _lastProgress = SecondsSinceStart();
+    else if (SecondsSinceStart() - _lastProgress > LongestStandstill)
+        throw Error("A dead end at level {}: no job could be delivered for days", Town::Level());
+}
+
+bool Autoplay::IsDone() const
+{
+    return Town::Level() >= _goal && !Town::Saved().PlayerSave.LevelUpPending;
+}
+
+double Autoplay::SecondsSinceStart() const
+{
+    return (Clock::UtcNow() - _start).TotalSeconds();
+}
+
+Value Autoplay::Report() const
+{
+    const auto counts = [](const std::map<std::string, int>& tally) {
+        Value map = Value::Map();
+        for (const auto& [name, count] : tally)
+            map.Set(name, count);
+        return map;
+    };
+    return Value::Map({{"levels", _levels},
+                       {"visits", _visits},
+                       {"seconds_played", RoundToInt(_secondsPlayed)},
+                       {"done", counts(_hands.Deeds())},
+                       {"slips", counts(_slips)}});
+}
+
+} // namespace grellan
