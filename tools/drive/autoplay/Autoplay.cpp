@@ -88,6 +88,7 @@ bool Autoplay::DoRound(bool isFirst)
         {"bees", CatchBee},
         {"buckets", FillBucket},
         {"bucket refill", RefillBucket, Pace::OnceAVisit},
+        {"minion coins", EmptyMinionPockets, Pace::OnceAVisit},
         // Hand it over
         {"factories", RunFactory},
         {"visitor", ServeVisitor},
@@ -106,10 +107,12 @@ bool Autoplay::DoRound(bool isFirst)
         {"factory upgrades", UpgradeFactory},
         {"storage upgrades", EnlargeStorage},
         {"bucket upgrades", AddBucket},
+        {"hiring", HireMinion},
         {"shop", BuyOffer},
         {"market", GoToMarket},
         {"clearing", ClearLand},
         {"decorating", Decorate},
+        {"dressing", DressMinion},
     };
     bool wasBusy = false;
     for (const Errand& errand : Round) {

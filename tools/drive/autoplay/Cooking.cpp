@@ -130,6 +130,7 @@ bool HurryFactory(Hands& hands)
 
 bool InventCandy(Hands& hands)
 {
+    if (getenv("AP_NOCANDY")) return false; //DEBUG
     const Plan plan;
     for (const CustomCandyRequirementData& wish : plan.MissingRecipes()) {
         const auto factory = Town::Building(wish.Building);

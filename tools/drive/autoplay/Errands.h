@@ -47,6 +47,11 @@ bool GoToMarket(Hands& hands);
 bool ServeVendor(Hands& hands);
 bool BuyOffer(Hands& hands);
 
+// Minions.cpp
+bool HireMinion(Hands& hands);
+bool DressMinion(Hands& hands);
+bool EmptyMinionPockets(Hands& hands);
+
 // Steps that errands share
 bool CanHandOver(const std::vector<Price>& order);
 // In the open picker.

@@ -10,6 +10,8 @@ namespace {
 
 // Nearer to the screen's edge, the camera would pan.
 constexpr float EdgeShare = 0.15f;
+// More than that keeps better on the tree.
+constexpr int FruitInStock = 6;
 
 Town::Buildings FieldsThat(bool (*test)(const BuildingBehaviour&))
 {
@@ -83,7 +85,7 @@ bool TendTree(Hands& hands)
     for (const auto& tree : Town::Finished(Constants::Tree)) {
         if (IsRipe(*tree)) {
             const ProductDefinition& fruit = tree->Save().Shelf.front()->ProductDefinition();
-            if (!Town::HasRoomFor(fruit.ProductAmount) || plan.Surplus(fruit.ProductId) > 0)
+            if (!Town::HasRoomFor(fruit.ProductAmount) || plan.Unordered(fruit.ProductId) >= FruitInStock)
                 continue;
             const int before = Town::Held(fruit.ProductId);
             hands.Visit(tree->Object());

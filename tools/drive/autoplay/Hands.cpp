@@ -114,7 +114,7 @@ void Hands::CloseWindows()
     for (int closed = 0; closed < MostWindows; ++closed) {
         Settle();
         Ref<SceneObject> button;
-        for (const char* name : {"ButtonClose", "ButtonLater", "PlacementControls/ButtonCancel"})
+        for (const char* name : {"ButtonClose", "ButtonLater", "ButtonKeep", "PlacementControls/ButtonCancel"})
             button = button ? button : Touchable(name);
         if (!button)
             return;
@@ -126,14 +126,18 @@ void Hands::CloseWindows()
 void Hands::Visit(SceneObject& thing)
 {
     const Ref<SceneObject> alive = &thing;
-    std::optional<Vec2> point;
-    Await("a clear view of " + thing.Name(), [&] {
-        if (alive)
-            _driver.Look(thing);
-        return alive && (point = AimAt(thing));
-    });
+    Await("a clear view of " + thing.Name(), [&] { return alive && TryVisit(thing); });
+}
+
+bool Hands::TryVisit(SceneObject& thing)
+{
+    _driver.Look(thing);
+    const auto point = AimAt(thing);
+    if (!point)
+        return false;
     _finger.Tap(*point);
     Settle();
+    return true;
 }
 
 void Hands::TapBubble(SceneObject& owner, std::string_view bubble)

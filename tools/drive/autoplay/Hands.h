@@ -36,6 +36,8 @@ public:
 
     // In the town
     void Visit(SceneObject& thing);
+    // False when something stands in front of it just now.
+    bool TryVisit(SceneObject& thing);
     void TapBubble(SceneObject& owner, std::string_view bubble);
     void LookAt(Vec3 place);
     static Vec2 PointOver(Vec3 place);

@@ -10,7 +10,7 @@ namespace {
 using Request = CustomCandyRequirementData;
 
 // Of the storage; the rest is left for the harvest and the shelves.
-constexpr float StockShare = 0.75f;
+constexpr float StockShare = 0.9f;
 constexpr int DeepestStock = 8;
 // Crops and milk go into many recipes.
 constexpr int RawPerProduct = 2;
@@ -153,17 +153,12 @@ void Plan::PlanStock()
         return !CanBeMade(product->ProductId) || !(isRaw(product) || IsAskedFor(*product));
     });
 
-    int room = RoundToInt(StockShare * static_cast<float>(Storage::Limit()));
-    for (const auto& [product, unordered] : _unordered) {
-        if (App::Definitions().GetResourceDefinition(product).Storage)
-            room -= Town::Held(product) - unordered;
-    }
+    const int room = RoundToInt(StockShare * static_cast<float>(Storage::Limit()));
     for (int depth = 0; depth < DeepestStock; ++depth) {
         for (const ProductDefinition* product : products) {
-            const int amount = isRaw(product) ? RawPerProduct : 1;
-            if ((room -= amount) < 0)
+            if (_reserved >= room)
                 return;
-            Want({product->ProductId, amount});
+            Want({product->ProductId, isRaw(product) ? RawPerProduct : 1});
         }
     }
 }
@@ -185,6 +180,7 @@ void Plan::Want(const Price& wish)
 bool Plan::Reserve(const std::string& product)
 {
     const auto take = [&](Amounts& amounts) { return amounts[product] > 0 && amounts[product]-- > 0; };
+    ++_reserved;
     if (take(_held))
         return true;
     if (take(_underWay))

@@ -48,6 +48,7 @@ private:
     std::vector<Step> _steps;
     std::vector<CustomCandyRequirementData> _missingRecipes;
     std::vector<std::string> _usedRecipes;
+    int _reserved = 0;
     bool _isPlanningOrders = true;
 };
 

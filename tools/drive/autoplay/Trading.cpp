@@ -62,8 +62,9 @@ bool GoToMarket(Hands& hands)
     hands.Tap("ButtonMarket");
     BuyBargains(hands);
     if (market.IsRefreshableByAd()) {
+        const auto draw = market.GetRefreshTask();
         hands.Tap("MarketWindow/ButtonRefresh");
-        hands.Achieve("advertisements for new offers", [&] { return !market.IsRefreshableByAd(); });
+        hands.Achieve("advertisements for new offers", [&] { return market.GetRefreshTask() != draw; });
         BuyBargains(hands);
     }
     return true;
