@@ -6,6 +6,15 @@
 #include "host/widgets/paint/Painter.h"
 
 namespace grellan {
+
+namespace {
+
+bool LetsThrough(const Placement& placement, Vec2 screen)
+{
+    return placement.BlocksRaycasts && (!placement.Clip || placement.Clip->Contains(screen));
+}
+
+} // namespace
 namespace {
 
 // Shadows and outlines reach this far beyond a widget's rectangle.
@@ -52,17 +61,20 @@ void CanvasWalk::Paint(const Canvas& canvas, Painter& painter)
 void CanvasWalk::Raycast(const Canvas& canvas, Vec2 screen, std::vector<Ref<SceneObject>>& hits)
 {
     Walk(canvas.Object(), PlacementOf(canvas.Object()), [&](SceneObject& object, const Placement& placement) {
-        if (!placement.BlocksRaycasts || (placement.Clip && !placement.Clip->Contains(screen)))
+        if (!LetsThrough(placement, screen))
             return false;
-        bool caught = false;
-        if (placement.IsShown()) {
-            const Vec2 local = placement.Unproject(screen);
-            ForEachLive<Widget>(object, [&](const Widget& widget) { caught = caught || widget.Catches(local); });
-        }
-        if (caught)
+        if (IsCaught(object, placement, screen))
             hits.emplace_back(&object);
         return true;
     });
+}
+
+bool CanvasWalk::Catches(const SceneObject& object, Vec2 screen)
+{
+    if (!object.IsActive())
+        return false;
+    const Placement placement = PlacementOf(object);
+    return LetsThrough(placement, screen) && IsCaught(object, placement, screen);
 }
 
 Placement CanvasWalk::PlacementOf(const SceneObject& object, bool forPainting)
@@ -92,6 +104,16 @@ Placement CanvasWalk::Within(const SceneObject& parent, Placement placement)
             placement.ClipTo(widget.Frame().GetRect());
     });
     return placement;
+}
+
+bool CanvasWalk::IsCaught(const SceneObject& object, const Placement& placement, Vec2 screen)
+{
+    bool caught = false;
+    if (placement.IsShown()) {
+        const Vec2 local = placement.Unproject(screen);
+        ForEachLive<Widget>(object, [&](const Widget& widget) { caught = caught || widget.Catches(local); });
+    }
+    return caught;
 }
 
 } // namespace grellan

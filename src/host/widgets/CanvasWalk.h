@@ -24,12 +24,15 @@ class CanvasWalk {
 public:
     static void Paint(const Canvas& canvas, Painter& painter);
     static void Raycast(const Canvas& canvas, Vec2 screen, std::vector<Ref<SceneObject>>& hits);
+    // Whether a ray cast there would list the object, without walking through all the others.
+    static bool Catches(const SceneObject& object, Vec2 screen);
     static Placement PlacementOf(const SceneObject& object, bool forPainting = false);
 
 private:
     static void Walk(SceneObject& object, const Placement& placement, const auto& visit);
     static Placement Enter(const SceneObject& child, Placement placement);
     static Placement Within(const SceneObject& parent, Placement placement);
+    static bool IsCaught(const SceneObject& object, const Placement& placement, Vec2 screen);
 };
 
 } // namespace grellan

@@ -1,6 +1,7 @@
 #include "ui/framework/UIRayCastHelper.h"
 
-#include "host/core/Lists.h"
+#include "host/widgets/CanvasWalk.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Widgets.h"
 
 namespace grellan {
@@ -12,7 +13,8 @@ bool UIRayCastHelper::IsTouchOverUI(const Touch& touch)
 
 bool UIRayCastHelper::IsTouchOverUI(const Ref<SceneObject>& element)
 {
-    return element && Contains(Widgets::Raycast(Input::PointerPosition()), element);
+    RectTransform::SettleLayouts();
+    return element && CanvasWalk::Catches(*element, Input::PointerPosition());
 }
 
 } // namespace grellan
