@@ -62,7 +62,16 @@ bool Selects(Vec2 point, const SceneObject& thing)
     RayCastHelperSmall::RayCast(ray.origin, ray.direction, RayCastHelperSmall::Reach, {"Default", "Minion"},
                                 TriggerMode::Ignore);
     const auto hits = RayCastHelperSmall::HitList();
-    return !hits.empty() && hits.front().collider->Object().IsWithin(thing) && !Widgets::IsOverUI(point);
+    return !hits.empty() && hits.front().collider->Object().IsWithin(thing);
+}
+
+// Bees and minions move on while the finger comes down.
+bool SurelySelects(Vec2 point, const SceneObject& thing)
+{
+    const float margin = Pixels(AimingStep);
+    const std::array offsets{Vec2(0, 0), Vec2(margin, 0), Vec2(-margin, 0), Vec2(0, margin), Vec2(0, -margin)};
+    return std::ranges::all_of(offsets, [&](Vec2 offset) { return Selects(point + offset, thing); }) &&
+           !Widgets::IsOverUI(point);
 }
 
 // From the middle of the thing outwards in a spiral, to where nothing stands in front of it.
@@ -73,7 +82,7 @@ std::optional<Vec2> AimAt(SceneObject& thing)
         const auto turn = static_cast<float>(i);
         const Vec2 direction{std::cos(turn * GoldenAngle), std::sin(turn * GoldenAngle)};
         const Vec2 point = *middle + direction * std::sqrt(turn) * Pixels(AimingStep);
-        if (Selects(point, thing))
+        if (SurelySelects(point, thing))
             return point;
     }
     return std::nullopt;
