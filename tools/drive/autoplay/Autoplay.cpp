@@ -3,6 +3,7 @@
 #include "drive/autoplay/Errands.h"
 #include "host/core/Clock.h"
 #include "host/core/Logger.h"
+#include "host/data/Json.h"
 
 namespace grellan {
 
@@ -143,8 +144,8 @@ bool Autoplay::Attempt(std::string_view name, const std::function<bool()>& work)
         return true;
     } catch (const Slip& slip) {
         const std::string note = fmt::format("{}: {}", name, slip.what());
-        if (++_slips[note] == 1 && getenv("AP_SHOT")) //DEBUG
-            fmt::print(stderr, "SLIP {} L{} {}\n", _slips.size(), Town::Level(), note), _driver.Draw().SavePng(fmt::format("{}{}.png", getenv("AP_SHOT"), _slips.size())); //DEBUG
+        Logger::Info("[Autoplay] Slipped, " + note);
+        ++_slips[note];
         if (++_slipsThisVisit > MostSlipsInAVisit)
             throw Error("Stuck at level {}, {}", Town::Level(), note);
         return false;
@@ -162,7 +163,9 @@ void Autoplay::Tidy()
             CollectLevel();
         _hands.IsInterrupted = isPending;
         _hands.CloseWindows();
-        _hands.Await("the experience", [] { return Town::Held(Constants::Xp) == 0 || Town::Level() == Count(Town::Tables().PlayerLevels); });
+        _hands.Await("the experience", [] {
+            return Town::Held(Constants::Xp) == 0 || Town::Level() == Count(Town::Tables().PlayerLevels);
+        });
         return false;
     };
     while (Attempt("tidying", tidy)) {
@@ -173,11 +176,17 @@ void Autoplay::Tidy()
 
 void Autoplay::CollectLevel()
 {
-    _levels.Add(Value::Map({{"level", Town::Level()}, {"seconds", RoundToInt(SecondsSinceStart())}, {"visit", _visits}}));
-    if (getenv("AP_SHOT")) fmt::print(stderr, "LEVEL {} {:.1f}min {:.1f}d coins {} gems {} frames {} cpu {}\n", Town::Level(), SecondsSinceStart()/60, SecondsSinceStart()/Day, Town::Held("Coin"), Town::Held("Gem"), Clock::FrameCount(), clock()/1000000); //DEBUG
     const int level = Town::Level();
+    const Value milestone = Value::Map({{"level", level},
+                                        {"seconds", RoundToInt(SecondsSinceStart())},
+                                        {"visit", _visits},
+                                        {"coins", Town::Held(Constants::Coin)},
+                                        {"gems", Town::Held(Constants::Gem)}});
+    Logger::Info("[Autoplay] " + PrintJson(milestone));
+    _levels.Add(milestone);
     _hands.Tap("LevelUp/ButtonCollect");
-    _hands.Await("the level's reward", [&] { return !Town::Saved().PlayerSave.LevelUpPending || Town::Level() > level; });
+    _hands.Await("the level's reward",
+                 [&] { return !Town::Saved().PlayerSave.LevelUpPending || Town::Level() > level; });
 }
 
 void Autoplay::CheckProgress()

@@ -88,7 +88,9 @@ bool Unwrap(Hands& hands)
         const BuildingSave& save = building->BuildingSave;
         if (!building->IsConstructing() || !save.BuildTask->IsReadyToClaim())
             continue;
-        const auto wrapped = [] { return std::ranges::count_if(Town::Saved().Buildings, &BuildingData::IsConstructing); };
+        const auto wrapped = [] {
+            return std::ranges::count_if(Town::Saved().Buildings, &BuildingData::IsConstructing);
+        };
         const auto before = wrapped();
         hands.TapBubble(building->BuildingBehaviour->Object(), "ButtonClaimConstruction_" + save.DefId);
         hands.Achieve("presents opened", [&] { return wrapped() < before; });

@@ -1,5 +1,6 @@
 #include "drive/autoplay/Errands.h"
 
+#include "game/economy/candy/CustomCandyData.h"
 #include "ui/production/UIProductSlot.h"
 
 namespace grellan::Errands {
@@ -9,7 +10,8 @@ namespace {
 constexpr int RecipesPerFactory = 3;
 // Gems are for the shop first.
 constexpr int GemsKeptFromHurrying = 60;
-constexpr char Filler[] = "Sugar";
+// Quickly had, for the rest of a recipe
+constexpr std::array Fillers{"Sugar", "Strawberry", "Milk"};
 
 bool CanCollect(const BuildingBehaviour& factory)
 {
@@ -63,9 +65,13 @@ void Forget(Hands& hands, const BuildingBehaviour& factory, const std::string& c
 void Design(Hands& hands, const BuildingBehaviour& factory, const std::string& ingredient)
 {
     const int known = Count(factory.Save().CustomCandies);
+    std::vector parts{ingredient};
+    std::ranges::copy_if(Fillers, std::back_inserter(parts), [&](const char* filler) { return filler != ingredient; });
+    parts.resize(CustomCandyData::IngredientCount);
+
     hands.Tap("ProductButtonCustomEmpty");
     hands.Tap("CandyCreate");
-    for (const std::string& part : {ingredient, std::string(Filler), std::string(Filler)}) {
+    for (const std::string& part : parts) {
         hands.Settle();
         hands.PickUp(RecipeSlot(hands, "CustomCandyWindow", part));
         hands.MoveTo("CandyPot");
@@ -130,7 +136,6 @@ bool HurryFactory(Hands& hands)
 
 bool InventCandy(Hands& hands)
 {
-    if (getenv("AP_NOCANDY")) return false; //DEBUG
     const Plan plan;
     for (const CustomCandyRequirementData& wish : plan.MissingRecipes()) {
         const auto factory = Town::Building(wish.Building);

@@ -62,7 +62,8 @@ bool HarvestFields(Hands& hands)
     if (ripe.empty() || !Town::HasRoomFor(1))
         return false;
     const int cut = Sweep(hands, "Sickle", ripe, Storage::FreeSpace());
-    hands.Achieve("crops harvested", [&] { return !IsRipe(*ripe.front()); }, cut);
+    hands.Achieve(
+        "crops harvested", [&] { return !IsRipe(*ripe.front()); }, cut);
     return true;
 }
 
@@ -75,7 +76,8 @@ bool SowFields(Hands& hands)
     crops.resize(std::min(crops.size(), bare.size()));
     const auto alike = static_cast<int>(std::ranges::count(crops, crops.front()));
     const int sown = Sweep(hands, "ProductButton_" + crops.front()->ProductId, bare, alike);
-    hands.Achieve("crops sown", [&] { return !IsBare(*bare.front()); }, sown);
+    hands.Achieve(
+        "crops sown", [&] { return !IsBare(*bare.front()); }, sown);
     return true;
 }
 

@@ -57,7 +57,8 @@ bool DressMinion(Hands& hands)
 {
     const auto& minions = App::MinionsManager().Minions();
     for (const SkinDefinition& skin : Town::Tables().Skins) {
-        const auto bare = std::ranges::find_if(minions, [&](const auto& one) { return one->Worn(skin.ParsedCategory).empty(); });
+        const auto bare =
+            std::ranges::find_if(minions, [&](const auto& one) { return one->Worn(skin.ParsedCategory).empty(); });
         if (bare == minions.end() || IsWorn(skin) || !Town::CanSplashOut(PriceOf(skin)))
             continue;
         Dress(hands, IndexOf(minions, *bare), skin);

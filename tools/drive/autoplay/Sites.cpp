@@ -51,7 +51,8 @@ std::optional<Vec3> FindSite(const BuildingDefinition& building)
     std::optional<Vec3> best;
     float fewest = std::numeric_limits<float>::max();
     for (int cell = 0; cell < LandSize * LandSize; ++cell) {
-        const Vec3 site = GridHelper::SnapBuildingModelToGrid(size, 0, Vec3(1 + cell % LandSize, 0, 1 + cell / LandSize));
+        const Vec3 site =
+            GridHelper::SnapBuildingModelToGrid(size, 0, Vec3(1 + cell % LandSize, 0, 1 + cell / LandSize));
         if (!std::ranges::all_of(GridHelper::GetBuildingGrids(site, NoRotation, size), IsFree))
             continue;
         if (const float drawbacks = Drawbacks(building, size, site); drawbacks < fewest) {

@@ -76,8 +76,8 @@ bool ServeVendor(Hands& hands)
     const auto quests = day.Quests;
     const auto ready = std::ranges::find_if(
         quests, [](const auto& quest) { return !quest->IsCompleted && CanHandOver(quest->Conditions); });
-    const bool isGiftDue = !quests.empty() && !day.IsFinalRewardClaimed &&
-                           std::ranges::all_of(quests, &VendorQuestSave::IsCompleted);
+    const bool isGiftDue =
+        !quests.empty() && !day.IsFinalRewardClaimed && std::ranges::all_of(quests, &VendorQuestSave::IsCompleted);
     if (ready == quests.end() && !isGiftDue)
         return false;
 
