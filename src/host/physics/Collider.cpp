@@ -6,7 +6,7 @@ namespace grellan {
 
 Bounds Collider::WorldBounds() const
 {
-    const Shape shape = WorldShape();
+    const ColliderShape shape = WorldShape();
     const Vec3 reach{shape.Reach(Axis::Right), shape.Reach(Axis::Up), shape.Reach(Axis::Forward)};
     return {shape.center - reach, shape.center + reach};
 }
@@ -21,14 +21,14 @@ void Collider::OnDeactivated()
     Roster<Collider>::Leave(*this);
 }
 
-Shape BoxCollider::WorldShape() const
+ColliderShape BoxCollider::WorldShape() const
 {
     return {.center = Object().TransformPoint(Center),
             .axes = glm::mat3_cast(Object().Rotation()),
             .halfSize = glm::abs(Size * Object().Scale()) * 0.5f};
 }
 
-Shape SphereCollider::WorldShape() const
+ColliderShape SphereCollider::WorldShape() const
 {
     const Vec3 scale = glm::abs(Object().Scale());
     return {.center = Object().TransformPoint(Center), .radius = Radius * std::max({scale.x, scale.y, scale.z})};

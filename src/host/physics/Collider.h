@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/physics/Shape.h"
+#include "host/physics/ColliderShape.h"
 #include "host/scene/Component.h"
 
 namespace grellan {
@@ -14,7 +14,7 @@ public:
     bool IsTrigger = false;
     FIELDS(Center, IsTrigger);
 
-    virtual Shape WorldShape() const = 0;
+    virtual ColliderShape WorldShape() const = 0;
     Bounds WorldBounds() const;
 
 private:
@@ -29,7 +29,7 @@ public:
     Vec3 Size{1};
     FIELDS(Size);
 
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 };
 
 class SphereCollider final : public Collider {
@@ -39,7 +39,7 @@ public:
     float Radius = 0.5f;
     FIELDS(Radius);
 
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 };
 
 } // namespace grellan

@@ -33,7 +33,7 @@ void RigidBody::LateTick()
 void RigidBody::FindVolumes()
 {
     _volumes.clear();
-    const auto addVolumesTouching = [this](const Shape& shape) {
+    const auto addVolumesTouching = [this](const ColliderShape& shape) {
         Roster<Collider>::ForEach([&](Collider& other) {
             if (other.IsTrigger && !other.Object().IsWithin(Object()) && !Contains(_volumes, &other) &&
                 shape.Overlaps(other.WorldShape()))

@@ -7,7 +7,7 @@
 namespace grellan {
 
 // A collider's place in the world: a turned box, or a sphere when it has a radius.
-struct Shape {
+struct ColliderShape {
     struct Contact {
         float distance = 0;
         Vec3 normal{};
@@ -20,7 +20,7 @@ struct Shape {
 
     // Where a ray of unit direction enters it. A ray that starts inside does not.
     std::optional<Contact> Intersect(const Ray& ray) const;
-    bool Overlaps(const Shape& other) const;
+    bool Overlaps(const ColliderShape& other) const;
     // How far it reaches from its centre, times the direction's length if it is a box.
     float Reach(Vec3 direction) const;
 };

@@ -1,4 +1,4 @@
-#include "host/physics/Shape.h"
+#include "host/physics/ColliderShape.h"
 
 namespace grellan {
 
@@ -6,7 +6,7 @@ namespace {
 
 constexpr float Tiny = 1e-6f;
 
-std::optional<Shape::Contact> IntersectSphere(const Shape& sphere, const Ray& ray)
+std::optional<ColliderShape::Contact> IntersectSphere(const ColliderShape& sphere, const Ray& ray)
 {
     const float closest = glm::dot(sphere.center - ray.origin, ray.direction);
     const Vec3 miss = ray.At(closest) - sphere.center;
@@ -16,14 +16,14 @@ std::optional<Shape::Contact> IntersectSphere(const Shape& sphere, const Ray& ra
     const float distance = closest - std::sqrt(halfChordSquared);
     if (distance < 0)
         return std::nullopt;
-    return Shape::Contact{distance, Normalized(ray.At(distance) - sphere.center)};
+    return ColliderShape::Contact{distance, Normalized(ray.At(distance) - sphere.center)};
 }
 
-std::optional<Shape::Contact> IntersectBox(const Shape& box, const Ray& ray)
+std::optional<ColliderShape::Contact> IntersectBox(const ColliderShape& box, const Ray& ray)
 {
     const Vec3 origin = (ray.origin - box.center) * box.axes;
     const Vec3 direction = ray.direction * box.axes;
-    Shape::Contact entry{.distance = -1};
+    ColliderShape::Contact entry{.distance = -1};
     float exit = std::numeric_limits<float>::max();
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(direction[axis]) < Tiny) {
@@ -40,13 +40,13 @@ std::optional<Shape::Contact> IntersectBox(const Shape& box, const Ray& ray)
     return entry.distance >= 0 && entry.distance <= exit ? std::optional(entry) : std::nullopt;
 }
 
-bool SphereTouches(const Shape& sphere, const Shape& other)
+bool SphereTouches(const ColliderShape& sphere, const ColliderShape& other)
 {
     const Vec3 local = (sphere.center - other.center) * other.axes;
     return glm::distance(local, glm::clamp(local, -other.halfSize, other.halfSize)) <= sphere.radius + other.radius;
 }
 
-bool BoxesTouch(const Shape& a, const Shape& b)
+bool BoxesTouch(const ColliderShape& a, const ColliderShape& b)
 {
     const auto separates = [&](Vec3 axis) {
         return std::abs(glm::dot(b.center - a.center, axis)) > a.Reach(axis) + b.Reach(axis) + Tiny;
@@ -64,19 +64,19 @@ bool BoxesTouch(const Shape& a, const Shape& b)
 
 } // namespace
 
-std::optional<Shape::Contact> Shape::Intersect(const Ray& ray) const
+std::optional<ColliderShape::Contact> ColliderShape::Intersect(const Ray& ray) const
 {
     return radius > 0 ? IntersectSphere(*this, ray) : IntersectBox(*this, ray);
 }
 
-bool Shape::Overlaps(const Shape& other) const
+bool ColliderShape::Overlaps(const ColliderShape& other) const
 {
     if (radius > 0)
         return SphereTouches(*this, other);
     return other.radius > 0 ? SphereTouches(other, *this) : BoxesTouch(*this, other);
 }
 
-float Shape::Reach(Vec3 direction) const
+float ColliderShape::Reach(Vec3 direction) const
 {
     return glm::dot(glm::abs(direction * axes), halfSize) + radius;
 }
