@@ -37,6 +37,7 @@ TEST_F(BackendRequests, MeetEachFaultWithItsCodesAttemptsAndWaits)
         {{{.body = Gzip(fine.body), .encoding = "gzip"}}, 3, 1, 0, 0, 0},
         {{{.body = deflated, .encoding = "deflate"}}, 3, 1, 0, 0, 0},
         {{{.body = fine.body, .encoding = "gzip"}}, 1, 1, 3001, 5003, 0.5},
+        {{{.body = Gzip(std::string(33 << 20, ' ') + fine.body), .encoding = "gzip"}}, 1, 1, 3001, 5003, 0.5},
     };
     for (char path = 'a'; const auto& expected : cases) {
         const std::string route = {'/', path++};

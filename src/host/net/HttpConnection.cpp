@@ -10,6 +10,8 @@ namespace grellan {
 namespace {
 
 constexpr long MostRedirects = 10;
+// A small compressed answer can unpack to more than the machine has memory for.
+constexpr std::size_t LargestBody = 32 << 20;
 constexpr int LongestPollMilliseconds = 1000;
 constexpr const char* WebProtocols = "http,https";
 
@@ -144,6 +146,8 @@ private:
 
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, Transfer* self)
     {
+        if (self->_body.size() + size > LargestBody)
+            return 0;
         self->_body.append(data, size);
         return size;
     }
