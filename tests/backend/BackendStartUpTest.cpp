@@ -3,6 +3,8 @@
 #include "host/platform/Device.h"
 #include "host/widgets/Text.h"
 #include "support/OnlineTest.h"
+#include "framework/GameEvents.h"
+#include "ui/framework/UILoading.h"
 
 namespace grellan {
 
@@ -110,6 +112,19 @@ TEST_F(BackendStartUp, SurvivesTheLaterStepsAndLeaksNoSecret)
                                             StartsWith("DeviceId update failed!")}));
     EXPECT_THAT(log, Not(AnyOf(HasSubstr("secret"), HasSubstr(Device::Identifier()), HasSubstr("cHJvZA"))));
     driver.Quit();
+}
+
+TEST_F(BackendStartUp, KeepsTheMessageOfItsVeryLastStepOnTheScreen)
+{
+    Game game(driver.Options());
+    GameEvents::LoadingCompleted.Add(this, [] { throw Error("too late"); });
+    while (game.IsStartingUp())
+        game.GetHost().Frame(Driver::FrameTime);
+    game.GetHost().Frame(1);
+    game.GetHost().Frame(5);
+    EXPECT_EQ(game.StartUpError(), "too late");
+    EXPECT_EQ(Scene::FindComponent<UILoading>(Include::Inactive)->Group->Alpha(), 1);
+    EXPECT_THAT(TakeErrors(), Contains("too late"));
 }
 
 // Were a frame or the quit to wait for the request, it would time out and log its failure.

@@ -19,13 +19,14 @@ void UILoading::OnCreated()
 
 void UILoading::OnLoadingCompleted()
 {
-    Tween::Fade(Group, 0, FadeSeconds).WithEase(Ease::OutCubic).OnComplete({this, [this] {
-                                                                                Group->Object().SetActive(false);
-                                                                            }});
+    const auto hide = [this] { Group->Object().SetActive(false); };
+    Tween::Fade(Group, 0, FadeSeconds).WithEase(Ease::OutCubic).OnComplete({this, hide});
 }
 
 void UILoading::ShowFailure(const std::string& message)
 {
+    // The last step can still fail after it has set the fade going.
+    Tween::RewindAll(Group);
     Progress->Object().SetActive(false);
     Failure->SetActive(true);
     FailureText->SetText(message);
