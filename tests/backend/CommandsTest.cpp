@@ -23,6 +23,11 @@ struct Gift {
     FIELDS(Amount);
 };
 
+struct Greeting {
+    std::string Command = "Greet";
+    FIELDS(Command);
+};
+
 class GiveGift : public BackendCommandBase<Purse, Gift> {
     CLASS(GiveGift, BackendCommandBase<Purse, Gift>);
 
@@ -161,6 +166,15 @@ TEST_F(BackendCommands, OfTheServerRunOncePerIdUntilOneThrows)
     EXPECT_THAT(purse.gifts, ElementsAre(1, 2, 2, 3));
     EXPECT_THAT(TakeWarnings(), AllOf(SizeIs(2), Each("No command data class exists for command 'Take'!")));
     EXPECT_THAT(TakeErrors(), ElementsAre("[ClientError] Hash:01234567  Error:stingy", StartsWith("[ClientError]")));
+}
+
+TEST_F(BackendCommands, WithoutANameGoByThatOfTheirRecord)
+{
+    CommandDataConverter::Add<Gift>("");
+    CommandDataConverter::Add<Greeting>("");
+    CommandDataConverter::Add<Greeting>("");
+    EXPECT_THAT(CommandDataConverter::GetSubTypeCustomMapping(), ElementsAre(testing::Key("Greet")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Trying to add wrong type! Gift"), EndsWith("Greet is taken")));
 }
 
 } // namespace
