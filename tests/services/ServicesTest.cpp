@@ -1,8 +1,12 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "game/definitions/Definitions.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/jobs/CityCharacter.h"
+#include "game/economy/jobs/CityManager.h"
+#include "game/economy/trade/MarketManager.h"
 #include "game/save/SaveData.h"
 #include "host/core/Clock.h"
 #include "host/data/Json.h"
@@ -31,6 +35,15 @@ protected:
         }
         return events;
     }
+
+    // The data of the one event of this name since the last call.
+    std::string TakeEvent(const std::string& name)
+    {
+        const auto events = TakeEvents();
+        return events.count(name) == 1 ? events.find(name)->second : fmt::format("{} events", events.count(name));
+    }
+
+    void Visit(std::string_view target) { Play(fmt::format("look {0}\ntap {0}\nwait 1", target)); }
 
     // Leaves the game at this local time, and gives the delivery time of each notification by its title.
     std::map<std::string, std::string> LeaveAt(DateTime time)
@@ -87,6 +100,77 @@ TEST_F(OnlineServices, ReportWhatThePlayerDoes)
         Play("wait 3.5");
     }
     EXPECT_THAT(TakeEvents(), ElementsAre(Key("storage_full"), Key("storage_full")));
+}
+
+TEST_F(OnlineServices, ReportALevelAndWhatIsBuiltAndBought)
+{
+    Play(R"(tap ButtonBuildMenu
+            wait 0.6
+            tap ButtonBuildings
+            wait 1
+            drag BuildList_Factory_Lollipop Tile_29_7
+            wait 0.5
+            tap PlacementControls/ButtonOk
+            wait 0.5
+            tap SpeedupConstructionButton_Factory_Lollipop)");
+    EXPECT_THAT(
+        TakeEvent("speedup_building"),
+        MatchesRegex(R"(\{"building_id":"Factory_Lollipop","instance_id":-?[1-9][0-9]*,"gem_cost":[1-9],"type":""\})"));
+
+    App::Resources().AddResource("Xp", 15);
+    Play("await screen.windows has UIWindowPlayerLevelup\nwait 1\ntap ButtonCollect");
+    EXPECT_EQ(TakeEvent("level_up"), R"({"level":2})");
+
+    App::CurrentSaveData().PlayerSave.Level = 11;
+    for (const char* resource : {"Nail", "Plank", "Rope", "Gear", "Coin"})
+        App::Resources().AddResource(resource, resource == std::string("Coin") ? 1000 : 5, true);
+    Play("restart 0");
+    Visit("Storage");
+    Play("tap ButtonEnlarge\nwait 1\ntap StorageUpgrade/ButtonUpgrade");
+    EXPECT_THAT(TakeEvent("upgrade_building"), AllOf(HasSubstr(R"("Storage")"), EndsWith(R"("level":1})")));
+
+    Play("restart 0");
+    Visit("Bucket_Stand");
+    Play("tap BucketWindow/ButtonUpgrade\nwait 1\ntap BucketUpgrade/ButtonUpgrade");
+    EXPECT_EQ(TakeEvent("upgrade_building"), R"({"building_id":"Bucket_Stand","instance_id":0,"level":3})");
+
+    Play("restart 0");
+    Visit("Landmarks/Market");
+    const auto& offer = App::MarketManager().GetMarketResourceDefinitionForSlot(1);
+    const int after = App::Resources().GetResourceAmount(offer.Resource) + offer.ResourceAmount;
+    Play("tap Slot2/Buy");
+    EXPECT_THAT(TakeEvent("shop_buy"),
+                StartsWith(fmt::format(R"({{"item_id":"{}","amount":{},"after":{},"cost":[{{"id":"Coin","amount":{},)",
+                                       offer.Resource, offer.ResourceAmount, after, offer.CostAmount)));
+}
+
+TEST_F(OnlineServices, ReportMilestonesAndHeartJobs)
+{
+    Play("");
+    const auto posy = [] { return App::CityManager()["Posy"]->CityCharacterSave; };
+    posy()->JobsCompleted = 20;
+    Play("restart 0");
+    Visit("People/Posy");
+    Play("tap ButtonCollect");
+    EXPECT_THAT(TakeEvent("character_milestone"), StartsWith(R"({"character_id":"Posy","milestone":1,"rewards":[{)"));
+
+    Play("restart 0\nlook SugarLaneSign\ntap StreetNotice\nwait 0.6\ntap ButtonClaim");
+    EXPECT_THAT(TakeEvent("district_milestone"),
+                StartsWith(R"({"district_id":"SugarLane","milestone":1,"rewards":[{)"));
+
+    posy()->MilestonesCompleted = 3;
+    App::Resources().AddResource("Lollipop", 1);
+    Play("restart 11000\nwait 1.2\nlook People/Posy\ntap HeartJobBubble_Posy\nwait 0.6");
+    App::Resources().PriceAdd(App::CurrentSaveData().CharacterInFactorySave.JobSave->Conditions[0], true);
+    Play("tap ButtonLater\nwait 0.6\ntap HeartJobBubble_Posy\nwait 0.6\ntap ButtonSend\nwait 3");
+    EXPECT_THAT(TakeEvent("character_hearts_complete"),
+                AllOf(StartsWith(R"({"character_id":"Posy","rewards":[{)"),
+                      EndsWith(R"("hearts_after":1,"hearts_change":1,"type":"completed"})")));
+
+    // This visit ends during start-up.
+    Play("away 11000\nwait 1.2\nlook People/Posy\ntap HeartJobBubble_Posy\nrestart 86401\nwait 1.2");
+    EXPECT_EQ(TakeEvent("character_hearts_complete"),
+              R"({"character_id":"Posy","rewards":[],"hearts_after":0,"hearts_change":-1,"type":"time_out"})");
 }
 
 TEST_F(OnlineServices, PostErrorsAndShowThemToTesters)

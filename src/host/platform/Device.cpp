@@ -3,7 +3,9 @@
 #include "host/Host.h"
 #include "host/core/Files.h"
 #include "host/core/Logger.h"
+#include "host/core/Math.h"
 
+#include <SDL.h>
 #include <map>
 #include <random>
 #include <sys/utsname.h>
@@ -70,6 +72,12 @@ std::string Device::Model()
 int Device::SystemMemoryMegabytes()
 {
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+int Device::ScreenDensity()
+{
+    float diagonal = 0;
+    return SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0 ? Saturate(diagonal) : 0;
 }
 
 std::string Device::SystemLanguage()

@@ -14,6 +14,8 @@ public:
     static std::string OperatingSystem();
     static std::string Model();
     static int SystemMemoryMegabytes();
+    // Dots per inch; 0 without a display that tells.
+    static int ScreenDensity();
     // Its English name, such as "German"; "Unknown" for one that has none here.
     static std::string SystemLanguage();
     // Random, made once and kept in the data folder; it says nothing about the machine.

@@ -11,6 +11,7 @@
 #include "game/economy/PlayerController.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/Storage.h"
+#include "game/economy/jobs/CityCharacter.h"
 #include "game/save/SaveData.h"
 #include "host/core/Clock.h"
 #include "host/data/Json.h"
@@ -132,8 +133,9 @@ void DwhAnalyticsManager::LogRegistration()
 
 void DwhAnalyticsManager::LogCapabilities()
 {
-    // The host can tell neither the density of the screen nor the size of the graphics memory, so they stay 0.
+    // OpenGL ES cannot tell the size of the graphics memory, so that stays 0.
     Send("capabilities", AnalyticsEventCapabilities{.device_model = Device::Model(),
+                                                    .dpi = Device::ScreenDensity(),
                                                     .system_memory_size = Device::SystemMemoryMegabytes(),
                                                     .language = Device::SystemLanguage(),
                                                     .os = Device::Platform(),
@@ -205,14 +207,13 @@ void DwhAnalyticsManager::LogCityPartMilestone(const std::string& cityPartId, in
     LogCall("LogCityPartMilestone", cityPartId, milestone, PrintResourceList(lines));
 }
 
-void DwhAnalyticsManager::LogHeartJobEnded(const Ref<CityCharacter>&, int hearts, int change, const std::string& reason,
-                                           const Prices& rewards)
+void DwhAnalyticsManager::LogHeartJobEnded(const Ref<CityCharacter>& character, int hearts, int change,
+                                           const std::string& reason, const Prices& rewards)
 {
-    const std::string characterId = App::CurrentSaveData().CharacterInFactorySave.CharacterId;
     const auto lines = PrepareResourceList(rewards);
     Send("character_hearts_complete",
-         AnalyticsGameEventCharacterHeartsComplete{characterId, lines, hearts, change, reason});
-    LogCall("LogHeartJobEnded", characterId, hearts, change, reason, PrintResourceList(lines));
+         AnalyticsGameEventCharacterHeartsComplete{character->Id, lines, hearts, change, reason});
+    LogCall("LogHeartJobEnded", character->Id, hearts, change, reason, PrintResourceList(lines));
 }
 
 void DwhAnalyticsManager::LogStorageFull()
