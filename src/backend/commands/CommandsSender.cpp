@@ -2,6 +2,7 @@
 
 #include "backend/wire/CommandResponseData.h"
 #include "framework/Log.h"
+#include "framework/time/DateTimeExtensions.h"
 #include "host/core/Clock.h"
 
 namespace grellan {
@@ -125,8 +126,7 @@ void CommandsSender::UpdateTime(DateTime time)
 
 DateTime CommandsSender::WholeSecondsNow() const
 {
-    const DateTime now = _backendTime.GetTime();
-    return now - TimeSpan{now.Ticks() % TimeSpan::TicksPerSecond};
+    return DateTimeExtensions::TruncateToSeconds(_backendTime.GetTime());
 }
 
 } // namespace grellan

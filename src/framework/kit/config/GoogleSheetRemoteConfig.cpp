@@ -53,10 +53,10 @@ void GoogleSheetRemoteConfig::Fetch(CompletionCallback onComplete, FailureCallba
 Routine GoogleSheetRemoteConfig::FetchCSV(std::string document, Callback<void(const std::string&)> onComplete,
                                           std::string sheet)
 {
-    const std::string host = Configuration::Get("SpreadsheetHost");
-    if (host.empty())
+    std::string address = Configuration::Address("SpreadsheetHost", "/spreadsheets/d/");
+    if (address.empty())
         co_return _onFailed("The setting SpreadsheetHost is not given.");
-    std::string address = host + "/spreadsheets/d/" + EncodeFormValue(document) + "/export?format=csv";
+    address += EncodeFormValue(document) + "/export?format=csv";
     if (!sheet.empty())
         address += "&gid=" + EncodeFormValue(sheet);
 
