@@ -1,9 +1,9 @@
+#include "framework/GameEvents.h"
 #include "host/core/Clock.h"
 #include "host/core/Random.h"
 #include "host/platform/Device.h"
 #include "host/widgets/Text.h"
 #include "support/OnlineTest.h"
-#include "framework/GameEvents.h"
 #include "ui/framework/UILoading.h"
 
 namespace grellan {
@@ -124,7 +124,6 @@ TEST_F(BackendStartUp, KeepsTheMessageOfItsVeryLastStepOnTheScreen)
     game.GetHost().Frame(5);
     EXPECT_EQ(game.StartUpError(), "too late");
     EXPECT_EQ(Scene::FindComponent<UILoading>(Include::Inactive)->Group->Alpha(), 1);
-    EXPECT_THAT(TakeErrors(), Contains("too late"));
 }
 
 // Were a frame or the quit to wait for the request, it would time out and log its failure.

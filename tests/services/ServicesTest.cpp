@@ -117,13 +117,15 @@ TEST_F(OnlineServices, ReportALevelAndWhatIsBuiltAndBought)
         TakeEvent("speedup_building"),
         MatchesRegex(R"(\{"building_id":"Factory_Lollipop","instance_id":-?[1-9][0-9]*,"gem_cost":[1-9],"type":""\})"));
 
-    App::Resources().AddResource("Xp", 15);
+    App::Resources().AddResource("Xp", 15, true);
     Play("await screen.windows has UIWindowPlayerLevelup\nwait 1\ntap ButtonCollect");
     EXPECT_EQ(TakeEvent("level_up"), R"({"level":2})");
 
     App::CurrentSaveData().PlayerSave.Level = 11;
-    for (const char* resource : {"Nail", "Plank", "Rope", "Gear", "Coin"})
-        App::Resources().AddResource(resource, resource == std::string("Coin") ? 1000 : 5, true);
+    // A bee would get in the way of the taps.
+    App::CurrentSaveData().BeesSave.LastSpawnTimeUtcTick = DateTime(9000, 1, 1).Ticks();
+    for (const Price& goods : {Price{"Nail", 1}, {"Plank", 1}, {"Rope", 1}, {"Hoop", 1}, {"Coin", 1000}})
+        App::Resources().PriceAdd(goods, true);
     Play("restart 0");
     Visit("Storage");
     Play("tap ButtonEnlarge\nwait 1\ntap StorageUpgrade/ButtonUpgrade");
@@ -142,6 +144,15 @@ TEST_F(OnlineServices, ReportALevelAndWhatIsBuiltAndBought)
     EXPECT_THAT(TakeEvent("shop_buy"),
                 StartsWith(fmt::format(R"({{"item_id":"{}","amount":{},"after":{},"cost":[{{"id":"Coin","amount":{},)",
                                        offer.Resource, offer.ResourceAmount, after, offer.CostAmount)));
+
+    Play("restart 0\nlook Factory_Lollipop\ntap ButtonClaimConstruction_Factory_Lollipop\nwait 4");
+    Visit("Factory_Lollipop");
+    Play("tap ProductButtonCustomEmpty\nwait 0.5\ntap CandyCreate\nwait 0.6");
+    for (const char* ingredient : {"Milk", "Sugar", "Chocolate"})
+        Play(fmt::format("drag ProductButton_{} CandyPot\nwait 0.1", ingredient));
+    Play("wait 2\ntap CandyShape\nwait 1\ntap CandyConfirm");
+    EXPECT_THAT(TakeEvent("finish_custom_candy"),
+                HasSubstr(R"("custom_candy_code":"c;Factory_Lollipop;0;Milk;Sugar;)"));
 }
 
 TEST_F(OnlineServices, ReportMilestonesAndHeartJobs)
@@ -159,7 +170,7 @@ TEST_F(OnlineServices, ReportMilestonesAndHeartJobs)
                 StartsWith(R"({"district_id":"SugarLane","milestone":1,"rewards":[{)"));
 
     posy()->MilestonesCompleted = 3;
-    App::Resources().AddResource("Lollipop", 1);
+    App::Resources().AddResource("Lollipop", 1, true);
     Play("restart 11000\nwait 1.2\nlook People/Posy\ntap HeartJobBubble_Posy\nwait 0.6");
     App::Resources().PriceAdd(App::CurrentSaveData().CharacterInFactorySave.JobSave->Conditions[0], true);
     Play("tap ButtonLater\nwait 0.6\ntap HeartJobBubble_Posy\nwait 0.6\ntap ButtonSend\nwait 3");
