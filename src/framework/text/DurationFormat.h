@@ -21,7 +21,8 @@ struct TimeFormatFragment {
 // The text of every countdown: "1d5h", "3h20m", "45s". Units that are 0 are left out unless their state says otherwise.
 class DurationFormat {
 public:
-    static constexpr std::string_view ZeroString = "INSTANT";
+    // For a duration that is over
+    std::string_view ZeroString = "INSTANT";
 
     TimeFormatState Seconds = TimeFormatState::AUTO;
     TimeFormatState Minutes = TimeFormatState::AUTO;

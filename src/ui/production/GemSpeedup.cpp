@@ -2,8 +2,8 @@
 
 #include "framework/App.h"
 #include "game/definitions/Definitions.h"
-#include "game/economy/ResourcesManager.h"
 #include "game/save/records/Production.h"
+#include "ui/widgets/prices/Checkout.h"
 
 namespace grellan {
 
@@ -17,14 +17,13 @@ int GemSpeedup::CostOf(const Production& production)
     return App::Definitions().GetSpeedupGemCost(RoundToInt(production.DurationLeft().TotalSeconds()));
 }
 
-bool GemSpeedup::Buy(Production& production, const std::string& actionType)
+void GemSpeedup::Buy(Production* production, const Component& pressed, const std::string& actionType)
 {
-    const Price price{App::Definitions().GemDefinition().Id, CostOf(production)};
-    if (!App::Resources().HasPriceAmount(price))
-        return false;
-    App::Resources().PriceRemove(price, production.Product.ProductId, 0, actionType);
-    production.Task->SpeedUp();
-    return true;
+    if (!IsRunning(production))
+        return;
+    const Price price{App::Definitions().GemDefinition().Id, CostOf(*production)};
+    if (Checkout::Pay(price, pressed, production->Product.ProductId, 0, actionType))
+        production->Task->SpeedUp();
 }
 
 } // namespace grellan

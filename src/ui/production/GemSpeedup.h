@@ -4,6 +4,7 @@
 
 namespace grellan {
 
+class Component;
 struct Production;
 
 // Ending a production early for gems, in a factory or on a field.
@@ -12,8 +13,7 @@ namespace GemSpeedup {
 // Whether there is any waiting left to buy off.
 bool IsRunning(const Production* production);
 int CostOf(const Production& production);
-// False, with nothing changed, when the gems are lacking.
-bool Buy(Production& production, const std::string& actionType);
+void Buy(Production* production, const Component& pressed, const std::string& actionType);
 
 } // namespace GemSpeedup
 

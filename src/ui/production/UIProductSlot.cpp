@@ -11,6 +11,7 @@
 #include "host/tween/Tween.h"
 #include "tutorial/elements/VisualElement.h"
 #include "ui/production/UIProductSlotInfo.h"
+#include "ui/widgets/prices/PriceRows.h"
 #include "ui/widgets/prices/ResourceIcon.h"
 #include "ui/widgets/prices/UIPriceList.h"
 
@@ -70,15 +71,10 @@ void UIProductSlot::ShowAmounts()
 {
     CountText->SetText(App::Resources().GetResourceAmount(_resource->Id));
 
-    const auto& inputs = _product->InputPriceList.Prices();
-    for (size_t i = 0; i < InputIcons.size(); ++i) {
-        Image& icon = *InputIcons[i];
-        icon.Object().SetActive(i < inputs.size());
-        if (i >= inputs.size())
-            continue;
-        icon.SetSprite(ResourceIcon(inputs[i].Resource));
-        icon.Object().Child(0).SetActive(!App::Resources().HasPriceAmount(inputs[i]));
-    }
+    FillRow(InputIcons, _product->InputPriceList.Prices(), [](Image& icon, const Price& input) {
+        icon.SetSprite(ResourceIcon(input.Resource));
+        icon.Object().Child(0).SetActive(!App::Resources().HasPriceAmount(input));
+    });
 }
 
 void UIProductSlot::ShowInfo()

@@ -250,6 +250,7 @@ TEST_F(VendorTest, TheDayChangesAtNineByTheLocalClock)
     EXPECT_TRUE(ChangesBy({2026, 3, 28, 8, 0}));
     EXPECT_TRUE(ChangesBy({2026, 3, 28, 9, 0}));
     EXPECT_FALSE(ChangesBy({2026, 3, 28, 23, 59}));
+    EXPECT_NEAR(VendorManager::TimeToNextDay().TotalSeconds(), 8 * 3600 + 60, 5);
     EXPECT_FALSE(ChangesBy({2026, 3, 29, 8, 59, 30}, true));
     EXPECT_NEAR(VendorManager::TimeToNextDay().TotalSeconds(), 28.5, 0.5);
     EXPECT_TRUE(ChangesBy({2026, 3, 29, 9, 0}));

@@ -60,6 +60,17 @@ TEST_F(MenuTest, APlacementGoesOnAfterALevelUpHasInterruptedIt)
             expect state.save.Buildings has Factory_Lollipop)");
 }
 
+TEST_F(MenuTest, TheErrorPanelShowsTheLatestReportUntilItIsClosed)
+{
+    GameEvents::ShowError("First");
+    GameEvents::ShowError("Second");
+    Play(R"(wait 0.1
+            expect screen.texts has Second
+            tap Error/ButtonClose
+            wait 0.1
+            expect screen.texts lacks Second)");
+}
+
 TEST_F(MenuTest, MessagesSayWhatIsLockedAndLeaveByThemselves)
 {
     GameEvents::LockedFeatureClicked("Minion_Lair", {});

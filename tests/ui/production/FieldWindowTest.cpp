@@ -50,6 +50,20 @@ TEST_F(FieldWindow, TheSickleTakesOnlyWhatTheStorageHasRoomFor)
     EXPECT_EQ(Held("Sugar"), 4);
 }
 
+TEST_F(FieldWindow, OneStrokeDoesNotCountOnTheLastPlaceTwice)
+{
+    PlantAll();
+    Play("away 60\nwait 1");
+    Stock("Sugar", 0);
+    Stock("Sugar", App::BuildingManager().GetStorageLimit() - App::Resources().GetResourcesCount() - 1);
+    Play("tap Field#1\nwait 1\ndrag Sickle Field#1 Field#2 Field#4 Field#3\nwait 3");
+    EXPECT_EQ(Ripe(), 3);
+
+    Stock("Sugar", Held("Sugar") - 3);
+    Play("drag Sickle Field#1 Field#2 Field#4 Field#3\nwait 3");
+    EXPECT_EQ(Ripe(), 0);
+}
+
 TEST_F(FieldWindow, AGrowingFieldOffersItsSpeedUpInABubble)
 {
     PlantAll();

@@ -81,7 +81,8 @@ TimeSpan VendorManager::TimeToNextDay()
 {
     const DateTime now = Clock::Now();
     const DateTime morning = MorningOf(now);
-    return (now > morning ? morning + OneDay : morning) - now;
+    // In universal time, since the clocks may change tonight.
+    return (now > morning ? morning + OneDay : morning).ToUniversalTime() - Clock::UtcNow();
 }
 
 void VendorManager::OneSecondTick()

@@ -1,9 +1,12 @@
 #include "ui/framework/windows/UIWindow.h"
 
+#include "host/widgets/Button.h"
+
 namespace grellan {
 
 void UIWindow::OpenInstant()
 {
+    LeaveEvents();
     BeforeOpen();
     uiObject->SetActive(true);
     OnOpen();
@@ -11,7 +14,7 @@ void UIWindow::OpenInstant()
 
 void UIWindow::CloseInstant()
 {
-    BeforeClose();
+    BeginClose();
     uiObject->SetActive(false);
     OnClose();
 }
@@ -20,6 +23,20 @@ void UIWindow::OnCreated()
 {
     if (uiObject)
         uiObject->SetActive(DefaultState);
+}
+
+void UIWindow::BeginClose()
+{
+    LeaveEvents();
+    BeforeClose();
+}
+
+void UIWindow::CloseOnClick(std::initializer_list<Ref<Button>> buttons)
+{
+    for (const auto& button : buttons) {
+        if (button)
+            button->OnClick.Add(this, &UIWindow::Close);
+    }
 }
 
 } // namespace grellan

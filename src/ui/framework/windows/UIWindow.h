@@ -4,6 +4,8 @@
 
 namespace grellan {
 
+class Button;
+
 // Shows and hides one content object. Windows stand in the scene for the whole run; code only opens and closes them.
 class UIWindow : public UIBase {
     CLASS(UIWindow, UIBase);
@@ -31,6 +33,23 @@ protected:
     // Where a window fills itself, and where it lets go.
     virtual void BeforeOpen() {}
     virtual void BeforeClose() {}
+    void BeginClose();
+
+    // For BeforeOpen: the handler leaves the event again just ahead of BeforeClose.
+    template <class AnEvent>
+    void ListenWhileOpen(AnEvent& event, const typename AnEvent::Handler& handler)
+    {
+        event.Add(handler);
+        _leaveEvents.Add(this, [&event, handler] { event.Remove(handler); });
+    }
+
+    // Buttons that are not set are skipped.
+    void CloseOnClick(std::initializer_list<Ref<Button>> buttons);
+
+private:
+    void LeaveEvents() { std::exchange(_leaveEvents, {})(); }
+
+    Event<> _leaveEvents;
 };
 
 } // namespace grellan

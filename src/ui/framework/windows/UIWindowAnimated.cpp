@@ -35,7 +35,7 @@ void UIWindowAnimated::Close(const Callback<>& callback)
     // Hiding from here on, so that a listener who closes it too does not start over.
     BeginSlide(AnimationState::HIDING);
     SlideTo(GetAnimationOffsetPosition(HideInverseDirection), AnimationEasingOut, callback);
-    BeforeClose();
+    BeginClose();
     OnClose();
     if (IsHiding())
         OnHideStart();

@@ -14,7 +14,7 @@ public:
     FIELDS(ButtonClose);
 
 protected:
-    void OnStarted() override { ButtonClose->OnClick.Add(this, &UIWindow::Close); }
+    void OnStarted() override { CloseOnClick({ButtonClose}); }
 };
 
 } // namespace grellan

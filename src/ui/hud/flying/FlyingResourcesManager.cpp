@@ -12,6 +12,7 @@
 #include "ui/hud/counters/PlayerLevelIcon.h"
 #include "ui/hud/counters/UIResourceAmount.h"
 #include "ui/hud/counters/UIStorageShortcut.h"
+#include "ui/hud/flying/StorageRoom.h"
 
 namespace grellan {
 
@@ -82,12 +83,9 @@ FlyingResource& FlyingResourcesManager::FlyIcon(const Flight& flight, int part, 
 {
     const auto icon = Instantiate(FlyingResourceTemplate, &Object());
     icon->SetData(flight.resource);
-    icon->OnLanded = {this, [claim = flight.claim, id = flight.resource.Id, direction = flight.direction, part] {
-                          if (direction == Direction::Gain)
-                              App::Resources().AddResource(id, part, claim->OverrideStorageLimit, *claim);
-                          else
-                              App::Resources().RemoveResource(id, part, *claim);
-                      }};
+    icon->OnLanded = {this, [flight, part] { Apply(flight, part); }};
+    if (flight.FillsStorage())
+        StorageRoom::Reserve(part);
 
     SceneObject& object = icon->Object();
     const float seconds = FlyingDuration.Random();
@@ -100,6 +98,16 @@ FlyingResource& FlyingResourcesManager::FlyIcon(const Flight& flight, int part, 
     object.SetLocalScale(SmallScale);
     Tween::Scale(object, LargeScale, seconds / 2).WithEase(Ease::InOutSine).Looped(2, Loop::Yoyo);
     return *icon;
+}
+
+void FlyingResourcesManager::Apply(const Flight& flight, int part)
+{
+    if (flight.FillsStorage())
+        StorageRoom::Release(part);
+    if (flight.direction == Direction::Gain)
+        App::Resources().AddResource(flight.resource.Id, part, flight.claim->OverrideStorageLimit, *flight.claim);
+    else
+        App::Resources().RemoveResource(flight.resource.Id, part, *flight.claim);
 }
 
 // In the canvas's own space: a jump in the world would be left behind whenever the camera pans.

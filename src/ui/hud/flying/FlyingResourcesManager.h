@@ -3,6 +3,7 @@
 #include "framework/prices/EventResourceClaimed.h"
 #include "framework/random/MinMax.h"
 #include "framework/scene/VostrelUIBehaviour.h"
+#include "game/definitions/rows/ResourceDefinition.h"
 #include "host/tween/Ease.h"
 #include "ui/hud/flying/FlyingResource.h"
 
@@ -34,6 +35,8 @@ private:
         const ResourceDefinition& resource;
         Direction direction;
         Vec3 from, to;
+
+        bool FillsStorage() const { return direction == Direction::Gain && resource.Storage; }
     };
 
     void RegisterEvents() override;
@@ -44,6 +47,7 @@ private:
     void Launch(const Claim& claim, Direction direction);
     void Fly(const Flight& flight, int amount);
     FlyingResource& FlyIcon(const Flight& flight, int part, float wait);
+    static void Apply(const Flight& flight, int part);
     void Hop(SceneObject& icon, float seconds) const;
     void LandAll();
 

@@ -20,7 +20,7 @@ void UIBuildCategories::OnStarted()
     Bind(*ButtonBuildings, TextNewBuildings, Constants::CategoryBuilding);
     Bind(*ButtonEcolab, TextNewEcolab, Constants::CategoryEcolab);
     Bind(*ButtonDecoration, TextNewExtra, Constants::CategoryDecoration);
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonClose});
     GameEvents::PlayerLevelUp.Add(this, &Self::OnPlayerLevelUp);
 }
 

@@ -41,10 +41,19 @@ void UIBuildingsList::ShowCategory(const std::string& category)
 
 void UIBuildingsList::OnStarted()
 {
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
-    GameEvents::BuildingPlacedOnGrid.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonClose});
+    GameEvents::BuildingPlacedOnGrid.Add(this, &Self::StepAside);
     // After the others who hear of it, since they call back the default window.
-    GameEvents::BuildingRemovedFromGrid.Add(this, [this] { DelayedCall::To({this, &UIWindow::Open}, 0); });
+    GameEvents::BuildingRemovedFromGrid.Add(this, [this] {
+        _comingBack = DelayedCall::To({this, &UIWindow::Open}, 0);
+    });
+}
+
+// A building may have been given back only to make way for this one.
+void UIBuildingsList::StepAside()
+{
+    _comingBack.Kill();
+    Close();
 }
 
 void UIBuildingsList::AddItem(const BuildingDefinition& definition)

@@ -23,9 +23,11 @@ public:
 
 private:
     void OnStarted() override;
+    void StepAside();
     void AddItem(const BuildingDefinition& definition);
 
     Tween _filling;
+    Tween _comingBack;
 };
 
 } // namespace grellan

@@ -7,10 +7,8 @@
 #include "framework/prices/EventResourceClaimed.h"
 #include "framework/scene/TransformExtensions.h"
 #include "framework/text/DurationFormat.h"
-#include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
-#include "game/economy/ResourcesManager.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/economy/gathering/BucketManager.h"
 #include "game/save/SaveData.h"
@@ -21,7 +19,9 @@
 #include "host/widgets/Slider.h"
 #include "host/widgets/Text.h"
 #include "services/AdsExtension.h"
+#include "ui/hud/flying/StorageRoom.h"
 #include "ui/widgets/animations/TweenArrowAnimation.h"
+#include "ui/widgets/prices/Checkout.h"
 #include "ui/windows/bucket/UIItemBucket.h"
 #include "ui/windows/bucket/UIWindowBucketUpgrade.h"
 #include "ui/windows/factory/UIBuildingStars.h"
@@ -77,7 +77,7 @@ void UIWindowBucket::BeforeOpen()
     _isShown = true;
     Stars->SetCurrentStars(Buckets().TotalBuckets());
     FillBar->Object().SetLocalPosition(FillBarHiddenPosition->LocalPosition());
-    GameEvents::BucketsUpgrade.Add(this, &Self::BucketsUpgraded);
+    ListenWhileOpen(GameEvents::BucketsUpgrade, {this, &Self::BucketsUpgraded});
     Arrow->Fade(1, 0);
     GemRefillText->SetText("{}", GemsPerRefill());
     UpdateVisual();
@@ -86,7 +86,6 @@ void UIWindowBucket::BeforeOpen()
 void UIWindowBucket::BeforeClose()
 {
     _isShown = false;
-    GameEvents::BucketsUpgrade.Remove(this, &Self::BucketsUpgraded);
     FollowRefill(nullptr);
     if (_building)
         GameEvents::BuildingDeselected(_building->BuildingData);
@@ -183,8 +182,8 @@ void UIWindowBucket::SlideGemRefill(bool wanted)
 
 void UIWindowBucket::BucketMouseDown()
 {
-    if (!App::Resources().HaveFreeCapacity(App::Definitions().GetProductDefinition(Constants::Chocolate).ProductAmount))
-        return GameEvents::StorageFull();
+    if (!StorageRoom::Check(App::Definitions().GetProductDefinition(Constants::Chocolate).ProductAmount))
+        return;
     Buckets().Bucket->SelectStartDrag();
     GameEvents::LockCamera();
     SetDragging(true);
@@ -218,8 +217,8 @@ void UIWindowBucket::RefillForGems()
     if (Buckets().CurrentBuckets() > 0)
         return;
     const Price price{Constants::Gem, GemsPerRefill()};
-    if (!App::Resources().HasPriceAmount(price))
-        return SimpleAnimation::Invalid(*ButtonGemRefill);
+    if (!Checkout::CanPay(price, *ButtonGemRefill))
+        return;
     GameEvents::ResourceUsed(MakeClaim({.PriceList = price,
                                         .WorldPosition = GemRefill->Position(),
                                         .actionType = "bucket_gem_refill",

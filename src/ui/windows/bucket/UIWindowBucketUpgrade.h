@@ -1,32 +1,27 @@
 #pragma once
 
-#include "ui/framework/windows/UIWindowAnimatedWithClose.h"
+#include "ui/windows/storage/UIWindowMaterialsUpgrade.h"
 
 namespace grellan {
 
-class Text;
 class UIBuildingStars;
-class UIWindowBuyMissingResourcesForUpgrade;
 
 // Adds one bucket to the stand, for the price of its next level.
-class UIWindowBucketUpgrade : public UIWindowAnimatedWithClose {
-    CLASS(UIWindowBucketUpgrade, UIWindowAnimatedWithClose);
+class UIWindowBucketUpgrade : public UIWindowMaterialsUpgrade {
+    CLASS(UIWindowBucketUpgrade, UIWindowMaterialsUpgrade);
 
 public:
-    Ref<Button> ButtonUpgrade;
+    Ref<Button> ButtonClose;
     Ref<UIBuildingStars> Stars;
     Ref<Text> TextBucketCount;
-    Ref<SceneObject> ContainerRequirements, ItemRequirement;
-    Ref<UIWindowBuyMissingResourcesForUpgrade> BuyMissingWindow;
-    FIELDS(ButtonUpgrade, Stars, TextBucketCount, ContainerRequirements, ItemRequirement, BuyMissingWindow);
+    FIELDS(ButtonClose, Stars, TextBucketCount);
 
 private:
     void OnStarted() override;
     void BeforeOpen() override;
-    void BeforeClose() override;
 
-    void UpdateCounts();
-    void Upgrade();
+    const BuildingUpgradeDefinition* Offered() const override;
+    void Buy(const BuildingUpgradeDefinition& upgrade) override;
 };
 
 } // namespace grellan

@@ -5,9 +5,9 @@
 #include "framework/prices/EventResourceClaimed.h"
 #include "framework/text/DurationFormat.h"
 #include "game/definitions/Constants.h"
-#include "game/economy/ResourcesManager.h"
 #include "game/save/records/BuildingData.h"
 #include "tutorial/elements/VisualElement.h"
+#include "ui/widgets/prices/Checkout.h"
 
 namespace grellan {
 
@@ -49,7 +49,7 @@ void UIItemConstruction::UpdateItem()
 void UIItemConstruction::OnSpeedup()
 {
     const int gems = _building->GetConstructionSpeedupCost();
-    if (TimeLeft().Ticks <= 0 || App::Resources().GetResourceAmount(Constants::Gem) < gems)
+    if (TimeLeft().Ticks <= 0 || !Checkout::CanPay({Constants::Gem, gems}, *ButtonSpeedup))
         return;
     GameEvents::ResourceUsed(MakeClaim({.PriceList = Price{Constants::Gem, gems},
                                         .FromUI = this,

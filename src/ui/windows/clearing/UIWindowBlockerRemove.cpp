@@ -1,11 +1,9 @@
 #include "ui/windows/clearing/UIWindowBlockerRemove.h"
 
-#include "framework/App.h"
 #include "framework/GameEvents.h"
-#include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/rows/BlockerDefinition.h"
-#include "game/economy/ResourcesManager.h"
 #include "host/widgets/Button.h"
+#include "ui/widgets/prices/Checkout.h"
 #include "world/grid/Blocker.h"
 
 namespace grellan {
@@ -13,7 +11,7 @@ namespace grellan {
 void UIWindowBlockerRemove::OnStarted()
 {
     Base::OnStarted();
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonClose});
     ButtonRemove->OnClick.Add(this, &Self::Remove);
     GameEvents::BlockerSelected.Add(this, &Self::BlockerSelected);
 }
@@ -29,12 +27,9 @@ void UIWindowBlockerRemove::BlockerSelected(const Ref<Blocker>& blocker)
 
 void UIWindowBlockerRemove::Remove()
 {
-    if (IsHiding())
-        return;
     const Price& cost = _blocker->Definition().RemoveCost;
-    if (!App::Resources().HasPriceAmount(cost))
-        return SimpleAnimation::Invalid(*ButtonRemove);
-    App::Resources().PriceRemove(cost, _blocker->BlockerId, 0, "blocker_remove");
+    if (IsHiding() || !Checkout::Pay(cost, *ButtonRemove, _blocker->BlockerId, 0, "blocker_remove"))
+        return;
     _blocker->Remove();
     Close();
 }

@@ -17,7 +17,6 @@ void UIWindowBlockerRemoveSmall::OnStarted()
 
 void UIWindowBlockerRemoveSmall::BeforeClose()
 {
-    Base::BeforeClose();
     WorldInfo->Hide();
 }
 

@@ -11,17 +11,12 @@ namespace grellan {
 
 void UIWindowClearing::OnStarted()
 {
-    ButtonCloseFullScreen->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonCloseFullScreen});
 }
 
 void UIWindowClearing::BeforeOpen()
 {
-    GameEvents::CameraDragStarted.Add(this, &UIWindow::Close);
-}
-
-void UIWindowClearing::BeforeClose()
-{
-    GameEvents::CameraDragStarted.Remove(this, &UIWindow::Close);
+    ListenWhileOpen(GameEvents::CameraDragStarted, {this, &UIWindow::Close});
 }
 
 void UIWindowClearing::ShowCost(const Price& cost)

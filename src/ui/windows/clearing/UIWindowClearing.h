@@ -22,7 +22,6 @@ public:
 protected:
     void OnStarted() override;
     void BeforeOpen() override;
-    void BeforeClose() override;
 
     void ShowCost(const Price& cost);
 };

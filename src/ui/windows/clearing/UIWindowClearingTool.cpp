@@ -1,23 +1,22 @@
 #include "ui/windows/clearing/UIWindowClearingTool.h"
 
 #include "framework/App.h"
-#include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
 #include "host/render/Camera.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "ui/widgets/animations/TweenArrowAnimation.h"
+#include "ui/widgets/drag/ToolHint.h"
 #include "ui/widgets/drag/UIDraggable.h"
+#include "ui/widgets/prices/Checkout.h"
 #include "ui/widgets/prices/ResourceIcon.h"
 
 namespace grellan {
 
 namespace {
 
-constexpr float CarriedScale = 0.5f;
-constexpr float PickUpSeconds = 0.3f;
 // From a subject's foot to its middle
 constexpr Vec3 AimOffset{0, 0.6f, 0};
 
@@ -27,17 +26,14 @@ void UIWindowClearingTool::OnStarted()
 {
     Base::OnStarted();
     ButtonBuyMissing->OnClick.Add(this, &Self::BuyMissing);
-    Draggable->DraggableDragStarted.Add(this, &Self::ToolPickedUp);
-    Draggable->DraggableClicked.Add(this, &Self::ToolPutBack);
-    Draggable->DraggableReleasedOutsideTarget.Add(this, &Self::ToolPutBack);
+    ToolHint::Bind(*Draggable, *Arrow);
     Draggable->DraggableReleasedOnTarget.Add(this, &Self::ToolUsed);
 }
 
 void UIWindowClearingTool::BeforeOpen()
 {
     Base::BeforeOpen();
-    Draggable->Object().SetLocalScale(1);
-    Arrow->Fade(1, 0);
+    ToolHint::Reset(*Draggable, *Arrow);
 }
 
 void UIWindowClearingTool::OpenFor(const SceneObject& subject, const Price& tools)
@@ -73,18 +69,6 @@ void UIWindowClearingTool::LateTick()
     target.Object().SetPosition(target.GetCanvas().ScreenToWorld(onScreen));
 }
 
-void UIWindowClearingTool::ToolPickedUp()
-{
-    Tween::Scale(Draggable->Object(), CarriedScale, PickUpSeconds);
-    Arrow->Fade(0, PickUpSeconds);
-}
-
-void UIWindowClearingTool::ToolPutBack()
-{
-    Tween::Scale(Draggable->Object(), 1, PickUpSeconds);
-    Arrow->Fade(1, PickUpSeconds);
-}
-
 void UIWindowClearingTool::ToolUsed()
 {
     Close();
@@ -94,8 +78,8 @@ void UIWindowClearingTool::ToolUsed()
 
 void UIWindowClearingTool::BuyMissing()
 {
-    if (!App::Resources().HasPriceAmount(_buyMissingToolPrice))
-        return SimpleAnimation::Invalid(*ButtonBuyMissing);
+    if (!Checkout::CanPay(_buyMissingToolPrice, *ButtonBuyMissing))
+        return;
     Buy(_removePrice, _buyMissingToolPrice);
     Refresh();
 }

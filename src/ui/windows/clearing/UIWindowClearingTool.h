@@ -43,8 +43,6 @@ protected:
 private:
     void LateTick() override;
 
-    void ToolPickedUp();
-    void ToolPutBack();
     void ToolUsed();
     void BuyMissing();
 

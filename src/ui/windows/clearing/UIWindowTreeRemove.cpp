@@ -5,6 +5,7 @@
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
+#include "ui/hud/flying/StorageRoom.h"
 
 namespace grellan {
 
@@ -13,10 +14,8 @@ namespace {
 void Harvest(BuildingBehaviour& tree)
 {
     const auto fruit = tree.Save().Shelf.front();
-    if (App::Resources().HaveFreeCapacity(fruit->ProductDefinition().ProductAmount))
+    if (StorageRoom::Check(fruit->ProductDefinition().ProductAmount))
         tree.ClaimShelfProduct(fruit, tree.Object().Position());
-    else
-        GameEvents::StorageFull();
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "framework/Events.h"
 #include "framework/GameEvents.h"
-#include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/rows/ResourceDefinition.h"
 #include "game/save/records/Production.h"
 #include "tutorial/elements/VisualElement.h"
@@ -172,8 +171,7 @@ void UIBuildingItemSlot::UpdateCountdown()
 
 void UIBuildingItemSlot::SpeedUp()
 {
-    if (GemSpeedup::IsRunning(_production.get()) && !GemSpeedup::Buy(*_production, "production_speedup"))
-        SimpleAnimation::Invalid(*ButtonSpeedup);
+    GemSpeedup::Buy(_production.get(), *ButtonSpeedup, "production_speedup");
 }
 
 } // namespace grellan

@@ -3,11 +3,11 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "game/definitions/rows/ProductDefinition.h"
-#include "game/economy/ResourcesManager.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 #include "host/widgets/Button.h"
+#include "ui/hud/flying/StorageRoom.h"
 #include "ui/windows/factory/UIBuildingItemSlot.h"
 #include "ui/windows/factory/UIWindowUpgrade.h"
 
@@ -86,12 +86,8 @@ void UIBuildingSlots::ShowLockedPlaces(int first)
 
 void UIBuildingSlots::Claim(UIBuildingItemSlot& slot, const Product& product)
 {
-    if (_isPulling)
+    if (_isPulling || !StorageRoom::Check(product->ProductDefinition().ProductAmount))
         return;
-    if (!App::Resources().HaveFreeCapacity(product->ProductDefinition().ProductAmount)) {
-        GameEvents::StorageFull();
-        return;
-    }
     StartPullAnimationAt(slot, [from = &slot, product](BuildingBehaviour& building) {
         if (const int index = IndexOf(building.Save().Shelf, product); index >= 0)
             building.ClaimShelfProduct(from, index);

@@ -19,7 +19,7 @@ constexpr int LeastCustomCandyPlaces = 3;
 
 void UIWindowFactory::OnStarted()
 {
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonClose});
     GameEvents::BuildingSelected.Add(this, &Self::OnBuildingSelected);
     GameEvents::BuildingUpgraded.Add(this, &Self::OnBuildingUpgraded);
 }

@@ -1,11 +1,10 @@
 #include "ui/windows/factory/UIWindowUpgrade.h"
 
 #include "framework/App.h"
-#include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/Definitions.h"
-#include "game/economy/ResourcesManager.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/save/records/BuildingData.h"
+#include "ui/widgets/prices/Checkout.h"
 #include "ui/widgets/prices/ResourceIcon.h"
 #include "ui/windows/factory/UIBuildingStars.h"
 
@@ -27,8 +26,7 @@ std::optional<Price> UpgradePrice(BuildingBehaviour& building)
 void UIWindowUpgrade::OnStarted()
 {
     ButtonUpgrade->OnClick.Add(this, &Self::Upgrade);
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
-    ButtonFullscreenClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonClose, ButtonFullscreenClose});
     ButtonFullscreenClose->Object().SetActive(false);
 }
 
@@ -58,11 +56,8 @@ void UIWindowUpgrade::BeforeClose()
 void UIWindowUpgrade::Upgrade()
 {
     const auto price = _building ? UpgradePrice(*_building) : std::nullopt;
-    if (!price || !App::Resources().HasPriceAmount(*price)) {
-        SimpleAnimation::Invalid(*ButtonUpgrade);
+    if (!price || !Checkout::Pay(*price, *ButtonUpgrade, _building->Save().DefId, 0, "upgrade_building"))
         return;
-    }
-    App::Resources().PriceRemove(*price, _building->Save().DefId, 0, "upgrade_building");
     _building->UpgradeBuildingLevel();
     Close();
     _building->Select();

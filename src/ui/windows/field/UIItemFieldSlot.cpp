@@ -9,6 +9,7 @@
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/save/records/BuildingData.h"
 #include "ui/framework/UIRayCastHelper.h"
+#include "ui/hud/flying/StorageRoom.h"
 #include "ui/production/UIProductSlot.h"
 
 namespace grellan {
@@ -59,11 +60,7 @@ void UIItemFieldSlot::ProductDragging(const Ref<UIProductSlot>& slot)
 void UIItemFieldSlot::FieldSickleDragging()
 {
     Highlight->SetActive(_building->HaveProductInShelf());
-    if (!IsIdleUnderPointer())
-        return;
-    if (!App::Resources().HaveFreeCapacity(1))
-        GameEvents::StorageFull();
-    else if (_building->HaveProductInShelf())
+    if (IsIdleUnderPointer() && StorageRoom::Check(1) && _building->HaveProductInShelf())
         _building->ClaimShelfProduct(_building->Save().Shelf.front(), _building->Save().Position);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/windows/field/UIItemProduction.h"
 
 #include "framework/Events.h"
-#include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/rows/ResourceDefinition.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/save/records/BuildingData.h"
@@ -46,8 +45,7 @@ void UIItemProduction::Hide()
 
 void UIItemProduction::OnSpeedupClick()
 {
-    if (GemSpeedup::IsRunning(_production.get()) && !GemSpeedup::Buy(*_production, "field_speedup"))
-        SimpleAnimation::Invalid(*ButtonSpeedup);
+    GemSpeedup::Buy(_production.get(), *ButtonSpeedup, "field_speedup");
     Refresh();
 }
 

@@ -8,17 +8,13 @@
 #include "tutorial/elements/VisualElement.h"
 #include "ui/production/UIBuildingRecipes.h"
 #include "ui/production/UIProductSlot.h"
+#include "ui/widgets/drag/ToolHint.h"
 
 namespace grellan {
-namespace {
-
-constexpr float CarriedSickleScale = 0.5f;
-constexpr float SickleSeconds = 0.3f;
-
-} // namespace
 
 void UIWindowField::OnStarted()
 {
+    ToolHint::Bind(*DraggableSickle, *Arrow);
     DraggableSickle->DraggableDragStarted.Add(this, &Self::SickleDragStarted);
     DraggableSickle->DraggableDragged.Add(this, &Self::SickleDragged);
     DraggableSickle->DraggableReleasedOnTarget.Add(this, &Self::SickleReleased);
@@ -44,16 +40,13 @@ void UIWindowField::OnBuildingSelected(const Ref<BuildingBehaviour>& building)
 
 void UIWindowField::BeforeOpen()
 {
-    DraggableSickle->Object().SetLocalScale(1);
-    Arrow->Fade(1, 0);
-    GameEvents::ProductDropped.Add(this, &Self::ProductDropped);
-    GameEvents::ResourceChanged.Add(this, &Self::OnResourceChanged);
+    ToolHint::Reset(*DraggableSickle, *Arrow);
+    ListenWhileOpen(GameEvents::ProductDropped, {this, &Self::ProductDropped});
+    ListenWhileOpen(GameEvents::ResourceChanged, {this, &Self::OnResourceChanged});
 }
 
 void UIWindowField::BeforeClose()
 {
-    GameEvents::ProductDropped.Remove(this, &Self::ProductDropped);
-    GameEvents::ResourceChanged.Remove(this, &Self::OnResourceChanged);
     if (_building)
         GameEvents::BuildingDeselected(_building->BuildingData);
 }
@@ -73,8 +66,6 @@ void UIWindowField::OnResourceChanged()
 void UIWindowField::SickleDragStarted()
 {
     GameEvents::FieldSickleStartDrag();
-    Tween::Scale(DraggableSickle->Object(), CarriedSickleScale, SickleSeconds);
-    Arrow->Fade(0, SickleSeconds);
 }
 
 void UIWindowField::SickleDragged()
@@ -85,8 +76,6 @@ void UIWindowField::SickleDragged()
 void UIWindowField::SickleReleased()
 {
     GameEvents::FieldSickleStopDragging();
-    Tween::Scale(DraggableSickle->Object(), 1, SickleSeconds);
-    Arrow->Fade(1, SickleSeconds);
 }
 
 } // namespace grellan

@@ -66,10 +66,7 @@ void UIWindowJob::OnStarted()
     _rewards = RewardsContainer->GetComponentsInChildren<UIPrice>();
     _rewardsCompleted = CompletedContainer->uiObject->GetComponentsInChildren<UIPrice>();
 
-    for (const auto& button : {ButtonCloseFullScreen, ButtonClose, ButtonClose2}) {
-        if (button)
-            button->OnClick.Add(this, &UIWindow::Close);
-    }
+    CloseOnClick({ButtonCloseFullScreen, ButtonClose, ButtonClose2});
     ButtonSend->OnClick.Add(this, &Self::OnSendClick);
     ButtonCollect->OnClick.Add(this, &Self::CollectMilestoneReward);
     GameEvents::CityCharacterSelected.Add(this, &Self::CityCharacterSelected);
@@ -78,14 +75,13 @@ void UIWindowJob::OnStarted()
 
 void UIWindowJob::BeforeOpen()
 {
-    GameEvents::CameraDragStarted.Add(this, &Self::CloseOnCameraMove);
-    GameEvents::JobReset.Add(this, &Self::OnJobReset);
+    ListenWhileOpen(GameEvents::CameraDragStarted, {this, &Self::CloseOnCameraMove});
+    ListenWhileOpen(GameEvents::JobReset, {this, &Self::OnJobReset});
+    ListenWhileOpen(GameEvents::ResourceChanged, {this, &Self::OnResourceChanged});
 }
 
 void UIWindowJob::BeforeClose()
 {
-    GameEvents::CameraDragStarted.Remove(this, &Self::CloseOnCameraMove);
-    GameEvents::JobReset.Remove(this, &Self::OnJobReset);
     ClaimRewards();
     GameEvents::CityHouseDeselected(_selectedCityCharacter);
 }
@@ -100,6 +96,13 @@ void UIWindowJob::OnJobReset()
 {
     UpdateVisual(false);
     SimpleAnimation::Bump(*ConditionsContainer);
+}
+
+// A job that has been sent stays on show as it was, although its character already has the next.
+void UIWindowJob::OnResourceChanged()
+{
+    if (!_sent && !_resourceOverride && JobContainer->IsOpen() && !JobContainer->IsHiding())
+        ShowJob();
 }
 
 void UIWindowJob::UpdateVisual(bool instant)
@@ -165,15 +168,12 @@ void UIWindowJob::ShowJob()
 
 void UIWindowJob::ShowConditions(const std::vector<Price>& conditions)
 {
-    HideElements(_conditions);
-    for (int i = 0; i < std::min(Count(conditions), Count(_conditions)); ++i) {
-        if (CustomCandyRequirementData::IsStringCustomCandyRequirement(conditions[i].Resource)) {
-            SetCustomCandyRequest(conditions[i]);
-            continue;
-        }
-        _conditions[i]->Object().SetActive(true);
-        _conditions[i]->SetData(conditions[i].Resource, conditions[i].Amount, true);
-    }
+    FillRow(_conditions, conditions, [this](UIResourceRequirement& tile, const Price& condition) {
+        if (!CustomCandyRequirementData::IsStringCustomCandyRequirement(condition.Resource))
+            return tile.SetData(condition.Resource, condition.Amount, true);
+        tile.Object().SetActive(false);
+        SetCustomCandyRequest(condition);
+    });
 }
 
 void UIWindowJob::UpdateRewards(const std::vector<Price>& rewards)

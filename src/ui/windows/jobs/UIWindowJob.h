@@ -56,6 +56,7 @@ private:
     void BeforeClose() override;
     void CloseOnCameraMove();
     void OnJobReset();
+    void OnResourceChanged();
 
     // Showing
     void UpdateVisual(bool instant);

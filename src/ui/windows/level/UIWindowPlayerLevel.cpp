@@ -9,8 +9,7 @@ namespace grellan {
 
 void UIWindowPlayerLevel::OnStarted()
 {
-    ButtonCloseFullScreen->OnClick.Add(this, &UIWindow::Close);
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonCloseFullScreen, ButtonClose});
     _rewards = ItemsContainer->GetComponentsInChildren<UILevelUpReward>();
 }
 

@@ -5,9 +5,10 @@
 #include "framework/prices/EventResourceClaimed.h"
 #include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/Definitions.h"
-#include "game/economy/ResourcesManager.h"
 #include "game/economy/trade/MarketManager.h"
 #include "services/AdsExtension.h"
+#include "ui/hud/flying/StorageRoom.h"
+#include "ui/widgets/prices/Checkout.h"
 
 namespace grellan {
 
@@ -81,9 +82,9 @@ void UIItemMarketSlot::SetProfile(Profile profile)
 void UIItemMarketSlot::OnBuyClick()
 {
     const Choice choice{_definition->Goods(), App::MarketManager().GetRefreshTask()};
-    if (_definition->ResourceDefinition->Storage && !App::Resources().HaveFreeCapacity(choice.goods.Amount))
-        GameEvents::StorageFull();
-    else if (_slot == FreeSlot)
+    if (_definition->ResourceDefinition->Storage && !StorageRoom::Check(choice.goods.Amount))
+        return;
+    if (_slot == FreeSlot)
         BuyForAd(choice);
     else
         BuyForCost(choice);
@@ -99,10 +100,8 @@ void UIItemMarketSlot::BuyForAd(const Choice& choice)
 void UIItemMarketSlot::BuyForCost(const Choice& choice)
 {
     const Price cost = _definition->Cost();
-    if (!App::Resources().HasPriceAmount(cost))
-        return SimpleAnimation::Invalid(*ButtonBuy);
-    App::Resources().PriceRemove(cost, Constants::Market, 0, "buy_from_market");
-    ClaimReward(choice, {cost});
+    if (Checkout::Pay(cost, *ButtonBuy, Constants::Market, 0, "buy_from_market"))
+        ClaimReward(choice, {cost});
 }
 
 void UIItemMarketSlot::ClaimReward(const Choice& choice, const std::vector<Price>& cost)

@@ -25,16 +25,9 @@ void UIWindowMarket::BeforeOpen()
 {
     App::MarketManager().UpdateMarket();
     ShowDraw();
-    Events::OneSecondTick.Add(this, &Self::UpdateTimeLeft);
-    GameEvents::MarketRefresh.Add(this, &Self::ShowDraw);
-    GameEvents::PlayerLevelUp.Add(this, &Self::UpdateVisual);
-}
-
-void UIWindowMarket::BeforeClose()
-{
-    Events::OneSecondTick.Remove(this, &Self::UpdateTimeLeft);
-    GameEvents::MarketRefresh.Remove(this, &Self::ShowDraw);
-    GameEvents::PlayerLevelUp.Remove(this, &Self::UpdateVisual);
+    ListenWhileOpen(Events::OneSecondTick, {this, &Self::UpdateTimeLeft});
+    ListenWhileOpen(GameEvents::MarketRefresh, {this, &Self::ShowDraw});
+    ListenWhileOpen(GameEvents::PlayerLevelUp, {this, &Self::UpdateVisual});
 }
 
 void UIWindowMarket::ShowDraw()

@@ -19,7 +19,6 @@ public:
 private:
     void OnStarted() override;
     void BeforeOpen() override;
-    void BeforeClose() override;
 
     void ShowDraw();
     void UpdateVisual();

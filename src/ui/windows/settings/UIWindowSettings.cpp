@@ -35,8 +35,7 @@ void UIWindowSettings::OnSoundChangeClick()
 
 void UIWindowSettings::OnStarted()
 {
-    ButtonCloseFullScreen->OnClick.Add(this, &UIWindow::Close);
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonCloseFullScreen, ButtonClose});
     ResetSave->OnClick.Add(this, &Self::OnResetSave);
     CheatButton->OnClick.Add(this, &Self::OnCheatButton);
     ButtonToS->OnClick.Add(this, &Self::OnToS);

@@ -1,9 +1,13 @@
 #include "ui/windows/shop/UIOfferItem.h"
 
 #include "framework/App.h"
+#include "framework/tweens/SimpleAnimation.h"
+#include "game/definitions/Definitions.h"
 #include "game/definitions/rows/OfferDefinition.h"
 #include "game/definitions/rows/ResourceDefinition.h"
 #include "game/economy/trade/OfferManager.h"
+#include "game/save/records/OfferSave.h"
+#include "ui/widgets/prices/Checkout.h"
 
 namespace grellan {
 
@@ -22,7 +26,12 @@ void UIOfferItem::SetData(const OfferDefinition& def, const std::shared_ptr<Offe
 
 void UIOfferItem::BuyMe()
 {
-    App::Offers().BuyOffer(*_def, _save, this);
+    // An offer that has run out stays listed until the shop opens again.
+    if (_save && _def->Duration > 0 && _save->SecondsLeft() <= 0)
+        return SimpleAnimation::Invalid(*BuyButton);
+    if (_def->PriceId != Constants::Gem ||
+        Checkout::CanPay({Constants::Gem, RoundToInt(_def->PriceAmount)}, *BuyButton))
+        App::Offers().BuyOffer(*_def, _save, this);
 }
 
 } // namespace grellan

@@ -3,6 +3,7 @@
 #include "framework/text/DurationFormat.h"
 #include "game/definitions/rows/OfferDefinition.h"
 #include "game/save/records/OfferSave.h"
+#include "ui/widgets/prices/PriceRows.h"
 
 namespace grellan {
 
@@ -11,13 +12,12 @@ void UISpecialOfferItem::SetData(const OfferDefinition& def, const std::shared_p
     Base::SetData(def, save);
     OfferCaption->SetText(def.Name);
     SpecialReward->SetActive(!def.SpecialReward.empty());
-    const auto rewards = def.Rewards();
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        const bool isUsed = !rewards[i].Resource.empty();
-        OfferContent.at(i)->Object().SetActive(isUsed);
-        if (isUsed)
-            OfferContent[i]->SetData(rewards[i]);
-    }
+    FillRow(OfferContent, def.Rewards(), [](UIPrice& widget, const Price& reward) {
+        if (reward.Resource.empty())
+            widget.Object().SetActive(false);
+        else
+            widget.SetData(reward);
+    });
     Tick();
 }
 

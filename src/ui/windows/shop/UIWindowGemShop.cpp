@@ -13,7 +13,7 @@ namespace grellan {
 
 void UIWindowGemShop::OnStarted()
 {
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonClose});
     GameEvents::OfferGenerated.Add(this, &Self::OfferGenerated);
     GameEvents::OfferPurchased.Add(this, &Self::OfferPurchased);
 }

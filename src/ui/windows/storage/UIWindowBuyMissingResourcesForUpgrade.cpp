@@ -1,9 +1,9 @@
 #include "ui/windows/storage/UIWindowBuyMissingResourcesForUpgrade.h"
 
 #include "framework/App.h"
-#include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
+#include "ui/widgets/prices/Checkout.h"
 #include "ui/widgets/prices/UIPriceList.h"
 
 namespace grellan {
@@ -20,7 +20,7 @@ void UIWindowBuyMissingResourcesForUpgrade::ShowWith(const BuildingUpgradeDefini
 
 void UIWindowBuyMissingResourcesForUpgrade::OnStarted()
 {
-    CloseButton->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({CloseButton});
     if (MissingBuyButton)
         MissingBuyButton->OnClick.Add(this, &Self::Buy);
 }
@@ -29,14 +29,10 @@ void UIWindowBuyMissingResourcesForUpgrade::Buy()
 {
     if (IsHiding() || !_upgradeDefinition)
         return;
-    ResourcesManager& resources = App::Resources();
-    if (!resources.HasPriceAmount(_gemCost)) {
-        SimpleAnimation::Invalid(*MissingBuyButton);
+    const BuildingUpgradeDefinition& upgrade = *_upgradeDefinition;
+    if (!Checkout::Pay(_gemCost, *MissingBuyButton, upgrade.BuildingId, upgrade.Level, "buy_resources_for_upgrade"))
         return;
-    }
-    resources.PriceRemove(_gemCost, _upgradeDefinition->BuildingId, _upgradeDefinition->Level,
-                          "buy_resources_for_upgrade");
-    resources.PriceListAdd(Shortfall(), true);
+    App::Resources().PriceListAdd(Shortfall(), true);
     Close();
 }
 

@@ -13,8 +13,7 @@ namespace grellan {
 
 void UIWindowStorage::OnStarted()
 {
-    ButtonCloseFullScreen->OnClick.Add(this, &UIWindow::Close);
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonCloseFullScreen, ButtonClose});
     ButtonUpgrade->OnClick.Add(this, [this] { WindowStorageUpgrade->ShowWith(_building, BuyMissingWindow); });
     RemoveButtonCancel->OnClick.Add(this, &Self::CloseDiscardPanel);
     RemoveButtonRemove->OnClick.Add(this, &Self::DiscardOne);
@@ -28,15 +27,13 @@ void UIWindowStorage::BeforeOpen()
 {
     CloseDiscardPanel();
     Refresh();
-    GameEvents::BuildingUpgraded.Add(this, &Self::OnBuildingUpgraded);
-    GameEvents::ResourceChanged.Add(this, &Self::Refresh);
+    ListenWhileOpen(GameEvents::BuildingUpgraded, {this, &Self::OnBuildingUpgraded});
+    ListenWhileOpen(GameEvents::ResourceChanged, {this, &Self::Refresh});
 }
 
 void UIWindowStorage::BeforeClose()
 {
     WindowStorageUpgrade->Close();
-    GameEvents::BuildingUpgraded.Remove(this, &Self::OnBuildingUpgraded);
-    GameEvents::ResourceChanged.Remove(this, &Self::Refresh);
     if (_building)
         GameEvents::BuildingDeselected(_building->BuildingData);
 }

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "ui/windows/storage/UIWindowBuyMissingResourcesForUpgrade.h"
+#include "ui/windows/storage/UIWindowMaterialsUpgrade.h"
 
 namespace grellan {
 
 class BuildingBehaviour;
 
 // Offers a larger storage in exchange for materials.
-class UIWindowStorageUpgrade : public UIWindowAnimated {
-    CLASS(UIWindowStorageUpgrade, UIWindowAnimated);
+class UIWindowStorageUpgrade : public UIWindowMaterialsUpgrade {
+    CLASS(UIWindowStorageUpgrade, UIWindowMaterialsUpgrade);
 
 public:
-    Ref<Button> ButtonCancel, ButtonUpgrade;
+    Ref<Button> ButtonCancel;
     Ref<Text> TextActualCapacity, TextAddCapacity, TextFinalCapacity;
-    Ref<SceneObject> ContainerRequirements, ItemRequirement;
-    FIELDS(ButtonCancel, ButtonUpgrade, TextActualCapacity, TextAddCapacity, TextFinalCapacity, ContainerRequirements,
-           ItemRequirement);
+    FIELDS(ButtonCancel, TextActualCapacity, TextAddCapacity, TextFinalCapacity);
 
     // The row of the storage's next level; null at the top, and when the table lacks a row that the upgrade needs.
     static const BuildingUpgradeDefinition* NextUpgrade(const Ref<BuildingBehaviour>& building);
@@ -26,14 +24,11 @@ public:
 
 private:
     void OnStarted() override;
-    void BeforeOpen() override;
-    void BeforeClose() override;
 
-    void UpdateCounts();
-    void Upgrade();
+    const BuildingUpgradeDefinition* Offered() const override { return NextUpgrade(_building); }
+    void Buy(const BuildingUpgradeDefinition& upgrade) override;
 
     Ref<BuildingBehaviour> _building;
-    Ref<UIWindowBuyMissingResourcesForUpgrade> _buyMissingWindow;
 };
 
 } // namespace grellan

@@ -11,8 +11,7 @@ namespace grellan {
 void UIWindowStreet::OnStarted()
 {
     GameEvents::CityPartSelected.Add(this, &Self::OnCityPartSelected);
-    ButtonCloseFullScreen->OnClick.Add(this, &UIWindow::Close);
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonCloseFullScreen, ButtonClose});
     ButtonClaim->OnClick.Add(this, &Self::OnClaimClick);
 }
 

@@ -10,6 +10,7 @@
 #include "game/economy/candy/CustomCandyData.h"
 #include "game/save/records/VendorQuestSave.h"
 #include "host/core/Lists.h"
+#include "ui/widgets/prices/PriceRows.h"
 #include "ui/windows/jobs/requests/UIWindowJobCCSelect.h"
 
 namespace grellan {
@@ -41,11 +42,8 @@ void UIVendorQuest::ShowConditions()
         return CustomCandyCondition->SetData(_customCandyRequirementData);
     }
 
-    const auto& goods = _questSave->Conditions;
-    for (int i = 0; i < std::min(Count(goods), Count(Conditions)); ++i) {
-        Conditions[i]->SetData(goods[i].Resource, goods[i].Amount, true);
-        Conditions[i]->Object().SetActive(true);
-    }
+    FillRow(Conditions, _questSave->Conditions,
+            [](UIResourceRequirement& tile, const Price& goods) { tile.SetData(goods.Resource, goods.Amount, true); });
 }
 
 // The choice overwrites the request in the save, so after a restart the candy has to speak for it.

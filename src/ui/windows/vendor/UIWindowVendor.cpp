@@ -11,6 +11,7 @@
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 #include "tutorial/TutorialEvents.h"
+#include "ui/widgets/prices/PriceRows.h"
 
 namespace grellan {
 
@@ -57,16 +58,15 @@ void UIWindowVendor::OnStarted()
 
 void UIWindowVendor::BeforeOpen()
 {
-    Events::OneSecondTick.Add(this, &Self::UpdateTimeLeft);
-    App::VendorManager().OnGenerated.Add(this, &Self::ShowDay);
+    ListenWhileOpen(Events::OneSecondTick, {this, &Self::UpdateTimeLeft});
+    ListenWhileOpen(App::VendorManager().OnGenerated, {this, &Self::ShowDay});
+    ListenWhileOpen(GameEvents::ResourceChanged, {this, &Self::ShowQuests});
     ShowDay();
     LoadInfoRewards();
 }
 
 void UIWindowVendor::BeforeClose()
 {
-    Events::OneSecondTick.Remove(this, &Self::UpdateTimeLeft);
-    App::VendorManager().OnGenerated.Remove(this, &Self::ShowDay);
     WrapperInfo->Close();
     WobbleGift(false);
 }
@@ -85,11 +85,7 @@ void UIWindowVendor::LoadInfoRewards()
     if (std::exchange(_rewardsLoaded, true))
         return;
     const auto& gifts = App::Definitions().GetDefinitions().VendorFinalRewards;
-    for (int i = 0; i < Count(InfoRewardPrice); ++i) {
-        InfoRewardPrice[i]->Object().SetActive(HasIndex(gifts, i));
-        if (HasIndex(gifts, i))
-            InfoRewardPrice[i]->SetData(gifts[i].Reward);
-    }
+    FillRow(InfoRewardPrice, gifts, [](UIPrice& tile, const auto& gift) { tile.SetData(gift.Reward); });
 }
 
 void UIWindowVendor::UpdateTimeLeft()
@@ -97,13 +93,14 @@ void UIWindowVendor::UpdateTimeLeft()
     RewardTimeLeftText->SetText(DurationFormat::GetFormatWithSeconds(VendorManager::TimeToNextDay()));
 }
 
+void UIWindowVendor::ShowQuests()
+{
+    FillRow(Quests, Day().Quests, &UIVendorQuest::SetData);
+}
+
 void UIWindowVendor::UpdateCompletionStatus()
 {
-    for (int i = 0; i < Count(Quests); ++i) {
-        Quests[i]->Object().SetActive(HasIndex(Day().Quests, i));
-        if (HasIndex(Day().Quests, i))
-            Quests[i]->SetData(Day().Quests[i]);
-    }
+    ShowQuests();
     RewardCompleteText->SetText("{0}/{1}", CompletedQuests(), Count(Day().Quests));
     ButtonReward->Object().SetActive(AllQuestsCompleted());
     WobbleGift(AllQuestsCompleted());

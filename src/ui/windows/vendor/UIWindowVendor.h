@@ -38,6 +38,7 @@ private:
     void ShowDay();
     void LoadInfoRewards();
     void UpdateTimeLeft();
+    void ShowQuests();
     void UpdateCompletionStatus();
     void WobbleGift(bool wobbles);
 

@@ -8,9 +8,9 @@ namespace grellan {
 
 void UIHeartCountdown::Tick()
 {
-    const std::string left =
-        DurationFormat(App::CharacterHeartJobs().GetRemainingJobTime()).ToMaximumFragmentsString(2);
-    TextCountdown->SetText(left == DurationFormat::ZeroString ? "NOW" : left);
+    DurationFormat left(App::CharacterHeartJobs().GetRemainingJobTime());
+    left.ZeroString = "NOW";
+    TextCountdown->SetText(left.ToMaximumFragmentsString(2));
 }
 
 } // namespace grellan

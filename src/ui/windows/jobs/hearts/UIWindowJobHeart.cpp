@@ -36,7 +36,7 @@ void ShowFirst(UIResourceRequirement& widget, const std::vector<Price>& prices, 
 void UIWindowJobHeart::OnStarted()
 {
     ButtonSend->OnClick.Add(this, &Self::OnSendClick);
-    ButtonLater->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonLater});
     ButtonDecline->OnClick.Add(this, &Self::OnDeclineClick);
     ButtonConfirmDecline->OnClick.Add(this, &Self::OnConfirmDeclineClick);
     ButtonInfo->OnClick.Add(this, &Self::OnInfoClick);
@@ -47,13 +47,14 @@ void UIWindowJobHeart::OnStarted()
 
 void UIWindowJobHeart::BeforeOpen()
 {
+    UpdateStock();
+    ListenWhileOpen(GameEvents::ResourceChanged, {this, &Self::UpdateStock});
     UpdateTimeLeft();
-    Events::OneSecondTick.Add(this, &Self::UpdateTimeLeft);
+    ListenWhileOpen(Events::OneSecondTick, {this, &Self::UpdateTimeLeft});
 }
 
 void UIWindowJobHeart::BeforeClose()
 {
-    Events::OneSecondTick.Remove(this, &Self::UpdateTimeLeft);
     WindowInfo->Close();
     WindowConfirm->Close();
 }
@@ -63,12 +64,17 @@ void UIWindowJobHeart::CityCharacterSelected(const Ref<CityCharacter>& character
     if (!character->HaveHeartJob())
         return;
     ImageHeart->SetSprite(ImageHearts.at(std::clamp(character->CityCharacterSave->Hearts, 0, MostHeartsPictured)));
-    ShowFirst(*Required, HeartJob()->Conditions, true);
     ShowFirst(*Reward, HeartJob()->Rewards, false);
     App::CharacterHeartJobs().ActivateCharacterInFactory();
     Characters->DisplayCharacter(*character);
-    ButtonSend->SetInteractable(CanSend());
     Open();
+}
+
+void UIWindowJobHeart::UpdateStock()
+{
+    if (HeartJob())
+        ShowFirst(*Required, HeartJob()->Conditions, true);
+    ButtonSend->SetInteractable(CanSend());
 }
 
 void UIWindowJobHeart::UpdateTimeLeft()

@@ -29,6 +29,7 @@ private:
     void BeforeClose() override;
 
     void CityCharacterSelected(const Ref<CityCharacter>& character);
+    void UpdateStock();
     void UpdateTimeLeft();
     void OnSendClick();
     void OnDeclineClick() { WindowConfirm->Open(); }

@@ -3,15 +3,14 @@
 #include "framework/App.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/buildings/BuildingBehaviourData.h"
-#include "host/scene/Scene.h"
+#include "ui/hud/navigation/BuildingTemplate.h"
 #include "ui/widgets/prices/ResourceIcon.h"
 
 namespace grellan {
 
 void UICustomCandyCondition::SetData(const CustomCandyRequirementData& candy)
 {
-    const auto factory = Scene::LoadTemplate(App::Definitions().GetBuildingDefinition(candy.Building).TemplatePathFull);
-    ImageBuilding->SetSprite(factory->GetComponent<BuildingBehaviourData>()->Icon);
+    ImageBuilding->SetSprite(TemplateOf(App::Definitions().GetBuildingDefinition(candy.Building)).Icon);
     ImageResource->SetSprite(ResourceIcon(candy.RequiredResource));
     TextCount->SetText("{0}/{1}", candy.CountEligibleCandies(), candy.RequiredAmount);
     if (_defaultIcon)
