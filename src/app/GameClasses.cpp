@@ -18,10 +18,7 @@
 #include "ui/windows/level/LevelClasses.h"
 #include "ui/windows/minions/MinionClasses.h"
 #include "ui/windows/storage/StorageClasses.h"
-#include "world/BuildingClasses.h"
-#include "world/GatheringClasses.h"
-#include "world/TownClasses.h"
-#include "world/streets/StreetLifeClasses.h"
+#include "world/WorldClasses.h"
 
 namespace grellan {
 
@@ -34,10 +31,7 @@ void RegisterGameClasses()
     RegisterRuleClasses();
 
     // World
-    RegisterTownClasses();
-    RegisterBuildingClasses();
-    RegisterGatheringClasses();
-    RegisterStreetLifeClasses();
+    RegisterWorldClasses();
 
     // Interface
     RegisterUIFrameworkClasses();

@@ -4,6 +4,11 @@
 #include "game/economy/PlayerController.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/buildings/BuildingBehaviour.h"
+#include "game/economy/buildings/BuildingBehaviourData.h"
+#include "game/economy/buildings/BuildingManager.h"
+#include "game/economy/buildings/PlayerBuildCountLimitBehaviour.h"
+#include "game/economy/gathering/BucketManager.h"
 #include "game/economy/jobs/CharacterHeartJobs.h"
 #include "game/economy/jobs/CharacterHeartRewards.h"
 #include "game/economy/jobs/CityCharacter.h"
@@ -20,7 +25,8 @@ namespace grellan {
 void RegisterRuleClasses()
 {
     ClassRegistry::Add<Definitions, VostrelGameSave, ResourcesManager, PlayerController, PlayerUnlockBehaviour>();
-    ClassRegistry::Add<MarketManager, VendorManager, OfferManager>();
+    ClassRegistry::Add<BuildingBehaviour, BuildingBehaviourData, BuildingManager, PlayerBuildCountLimitBehaviour>();
+    ClassRegistry::Add<BucketManager, MarketManager, VendorManager, OfferManager>();
     ClassRegistry::Add<JobGenerator, CityCharacter, CityManager, CharacterHeartJobs, CharacterHeartRewards>();
 }
 

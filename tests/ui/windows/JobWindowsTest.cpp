@@ -6,7 +6,7 @@
 #include "game/economy/jobs/CityManager.h"
 #include "game/save/SaveData.h"
 #include "support/GameTest.h"
-#include "world/streets/TruckManager.h"
+#include "world/traffic/TruckManager.h"
 
 namespace grellan {
 namespace {

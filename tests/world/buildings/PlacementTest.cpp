@@ -10,10 +10,10 @@
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Scene.h"
 #include "support/GameTest.h"
-#include "world/buildings/BuildingOverlay.h"
+#include "world/placement/BuildingOverlay.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
-#include "world/scenery/TownSign.h"
+#include "world/streets/TownSign.h"
 
 namespace grellan {
 

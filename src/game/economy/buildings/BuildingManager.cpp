@@ -9,7 +9,7 @@
 #include "host/core/Clock.h"
 #include "host/scene/Scene.h"
 #include "host/tween/Tween.h"
-#include "world/buildings/BuildingOverlay.h"
+#include "world/placement/BuildingOverlay.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
 

@@ -8,7 +8,7 @@
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/save/records/BuildingData.h"
 #include "host/tween/Tween.h"
-#include "world/buildings/BuildingDrag.h"
+#include "world/placement/BuildingDrag.h"
 #include "world/grid/GridHelper.h"
 
 namespace grellan {

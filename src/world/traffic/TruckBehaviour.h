@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/streets/TruckPathPoint.h"
+#include "world/traffic/TruckPathPoint.h"
 
 namespace grellan {
 

@@ -1,4 +1,4 @@
-#include "world/buildings/BuildingProxy.h"
+#include "world/landmarks/BuildingProxy.h"
 
 #include "framework/GameEvents.h"
 #include "framework/tweens/SimpleAnimation.h"

@@ -1,4 +1,4 @@
-#include "world/scenery/BucketPhysics.h"
+#include "world/gathering/BucketPhysics.h"
 
 namespace grellan {
 

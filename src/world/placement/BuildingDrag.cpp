@@ -1,4 +1,4 @@
-#include "world/buildings/BuildingDrag.h"
+#include "world/placement/BuildingDrag.h"
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"
@@ -6,7 +6,7 @@
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "host/render/Camera.h"
 #include "host/render/MeshRenderer.h"
-#include "world/buildings/BuildingOverlay.h"
+#include "world/placement/BuildingOverlay.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
 #include "world/selection/RayCastHelperSmall.h"

@@ -1,6 +1,6 @@
-#include "world/scenery/CityPart.h"
+#include "world/streets/CityPart.h"
 
-#include "world/scenery/CityPartsManager.h"
+#include "world/streets/CityPartsManager.h"
 
 namespace grellan {
 

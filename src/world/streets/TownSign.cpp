@@ -1,4 +1,4 @@
-#include "world/scenery/TownSign.h"
+#include "world/streets/TownSign.h"
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"

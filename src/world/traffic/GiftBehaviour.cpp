@@ -1,4 +1,4 @@
-#include "world/streets/GiftBehaviour.h"
+#include "world/traffic/GiftBehaviour.h"
 
 #include "framework/GameEvents.h"
 #include "framework/time/DelayedCall.h"

@@ -1,4 +1,4 @@
-#include "world/buildings/GameController.h"
+#include "world/selection/GameController.h"
 
 #include "framework/GameEvents.h"
 #include "host/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "world/streets/TruckManager.h"
+#include "world/traffic/TruckManager.h"
 
 #include "framework/GameEvents.h"
 #include "framework/random/ListExtensions.h"

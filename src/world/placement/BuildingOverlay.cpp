@@ -1,4 +1,4 @@
-#include "world/buildings/BuildingOverlay.h"
+#include "world/placement/BuildingOverlay.h"
 
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "host/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "world/scenery/GameCanvases.h"
+#include "world/bubbles/GameCanvases.h"
 
 #include "framework/App.h"
 #include "game/definitions/Definitions.h"

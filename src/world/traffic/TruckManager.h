@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/streets/TruckBehaviour.h"
+#include "world/traffic/TruckBehaviour.h"
 
 namespace grellan {
 

@@ -1,11 +1,11 @@
-#include "world/streets/TruckBehaviour.h"
+#include "world/traffic/TruckBehaviour.h"
 
 #include "framework/random/ListExtensions.h"
 #include "host/animation/Animator.h"
 #include "host/core/Clock.h"
 #include "host/scene/Scene.h"
-#include "world/streets/GiftBehaviour.h"
-#include "world/streets/TruckManager.h"
+#include "world/traffic/GiftBehaviour.h"
+#include "world/traffic/TruckManager.h"
 
 namespace grellan {
 

@@ -1,10 +1,10 @@
-#include "world/scenery/CityPartsManager.h"
+#include "world/streets/CityPartsManager.h"
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/PlayerController.h"
-#include "world/scenery/CityPart.h"
+#include "world/streets/CityPart.h"
 
 namespace grellan {
 

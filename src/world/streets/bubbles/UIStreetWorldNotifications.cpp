@@ -1,10 +1,10 @@
-#include "world/bubbles/UIStreetWorldNotifications.h"
+#include "world/streets/bubbles/UIStreetWorldNotifications.h"
 
 #include "framework/GameEvents.h"
 #include "host/render/Camera.h"
 #include "host/scene/Scene.h"
 #include "world/camera/CameraControls.h"
-#include "world/scenery/TownSign.h"
+#include "world/streets/TownSign.h"
 
 namespace grellan {
 

@@ -1,4 +1,4 @@
-#include "world/buildings/FeatureSights.h"
+#include "world/landmarks/FeatureSights.h"
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace grellan {
-
-void RegisterBuildingClasses();
-
-} // namespace grellan

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace grellan {
-
-void RegisterGatheringClasses();
-
-} // namespace grellan

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace grellan {
-
-// The land, the camera and the scenery.
-void RegisterTownClasses();
-
-} // namespace grellan

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace grellan {
+
+// Makes the town's components known to scene files.
+void RegisterWorldClasses();
+
+} // namespace grellan

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace grellan {
-
-void RegisterStreetLifeClasses();
-
-} // namespace grellan
