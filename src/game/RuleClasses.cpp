@@ -8,7 +8,6 @@
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/economy/buildings/BuildingManager.h"
 #include "game/economy/buildings/PlayerBuildCountLimitBehaviour.h"
-#include "game/economy/gathering/BucketManager.h"
 #include "game/economy/jobs/CharacterHeartJobs.h"
 #include "game/economy/jobs/CharacterHeartRewards.h"
 #include "game/economy/jobs/CityCharacter.h"
@@ -26,7 +25,7 @@ void RegisterRuleClasses()
 {
     ClassRegistry::Add<Definitions, VostrelGameSave, ResourcesManager, PlayerController, PlayerUnlockBehaviour>();
     ClassRegistry::Add<BuildingBehaviour, BuildingBehaviourData, BuildingManager, PlayerBuildCountLimitBehaviour>();
-    ClassRegistry::Add<BucketManager, MarketManager, VendorManager, OfferManager>();
+    ClassRegistry::Add<MarketManager, VendorManager, OfferManager>();
     ClassRegistry::Add<JobGenerator, CityCharacter, CityManager, CharacterHeartJobs, CharacterHeartRewards>();
 }
 

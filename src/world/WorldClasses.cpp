@@ -1,5 +1,6 @@
 #include "world/WorldClasses.h"
 
+#include "game/economy/gathering/BucketManager.h"
 #include "host/data/ClassRegistry.h"
 #include "host/render/Light.h"
 #include "host/render/Material.h"
@@ -61,7 +62,7 @@ void RegisterWorldClasses()
     ClassRegistry::Add<BuildingDrag, BuildingOverlay, BuildingConstructionManager, BuildingPresent>();
     ClassRegistry::Add<BuildingCustomShape, CropStages, FactorySteam, FieldBehaviour>();
     ClassRegistry::Add<BuildingProxy, MarketBehaviour, VendorBehaviour>();
-    ClassRegistry::Add<Bucket, BucketPhysics, Pendulum, BeesManager, Bee>();
+    ClassRegistry::Add<BucketManager, Bucket, BucketPhysics, Pendulum, BeesManager, Bee>();
     ClassRegistry::Add<UIBuildingWorldInfo, UIBuildingWorldInfoManager, UIPoolWorldInfo>();
     ClassRegistry::Add<BuildingGameCanvas, JobGameCanvas>();
 

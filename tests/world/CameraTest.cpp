@@ -141,7 +141,8 @@ TEST_F(CameraTest, TheTownViewOutlastsFixedViewsAndRestarts)
 
     GameEvents::FocusCameraToPosition(view);
     GameEvents::LockCamera();
-    Play("drag 270,480 100,300\nzoom 2");
+    GameEvents::CameraRotateLeft();
+    Play("drag 270,480 100,300\nzoom 2\nswipe 80");
     EXPECT_TRUE(Near(Eye().Position(), {1, 2, 3}));
     GameEvents::UnfocusFocusedCamera();
     EXPECT_TRUE(isBack());

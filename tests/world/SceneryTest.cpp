@@ -1,4 +1,7 @@
 #include "host/render/Camera.h"
+#include "game/save/records/JobSave.h"
+#include "host/widgets/Image.h"
+#include "world/bubbles/GameCanvases.h"
 #include "host/render/Light.h"
 #include "support/GameTest.h"
 #include "world/scenery/CameraFollowers.h"
@@ -35,6 +38,24 @@ TEST_F(SceneryTest, FollowersFaceAndApproachTheCamera)
     const Vec3 towardsCamera = Normalized(Camera::Main()->Object().Position());
     EXPECT_LT(glm::distance(follower->Position(), towardsCamera * 2.0f), 0.01f);
     EXPECT_LT(glm::distance(follower->Forward(), towardsCamera), 0.01f);
+}
+
+TEST_F(SceneryTest, AJobCanvasShowsWhatAnOpenJobAsksFor)
+{
+    WriteAsset("Wish.yaml", R"(
+        Canvas: {Mode: World}
+        JobGameCanvas: {Canvas: ., Bubble: Bubble, FinalHeart: Heart, Icons: [First, Second]}
+        /Heart: {}
+        /Bubble: {/First: {Image: {}}, /Second: {Image: {}}})");
+    Play("wait 0.1");
+    const auto wish = Instantiate(Scene::LoadTemplate("Wish"))->GetComponent<JobGameCanvas>();
+    const auto job = std::make_shared<JobSave>(JobSave{.Conditions = {{"Sugar", 2}}});
+    wish->SetData(job);
+    EXPECT_TRUE(wish->Icons[0]->Object().IsActive());
+    EXPECT_FALSE(wish->Icons[1]->Object().IsActive() || wish->FinalHeart->IsActive());
+    job->IsCompleted = true;
+    wish->SetData(job);
+    EXPECT_FALSE(wish->Bubble->IsActive());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/economy/PlayerUnlockBehaviour.h"
 
+#include "game/economy/candy/CustomCandyData.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
@@ -72,7 +73,7 @@ bool PlayerUnlockBehaviour::IsBuildingUnlocked(const std::string& buildingId) co
 bool PlayerUnlockBehaviour::IsProductUnlocked(const std::string& productId) const
 {
     return _isInitialized &&
-           (productId.starts_with(Constants::CustomCandyPrefix) || Contains(_unlockedProducts, productId));
+           (CustomCandyData::IsStringCustomCandy(productId) || Contains(_unlockedProducts, productId));
 }
 
 bool PlayerUnlockBehaviour::IsFeatureUnlocked(const std::string& featureId) const

@@ -29,10 +29,8 @@ void ResourcesManager::Initialize(CompletionCallback onComplete, FailureCallback
 {
     _held = &App::CurrentSaveData().ResourcesData;
     // An id without a row would break every later count of the storage, so it stops start-up instead.
-    for (const std::string& id : _held->Keys) {
-        if (!id.starts_with(Constants::CustomCandyPrefix))
-            App::Definitions().GetResourceDefinition(id);
-    }
+    for (const std::string& id : _held->Keys)
+        App::Definitions().GetResourceDefinition(id);
     onComplete();
 }
 

@@ -18,7 +18,8 @@ namespace grellan {
 void RegisterHudClasses()
 {
     ClassRegistry::Add<FlyingResource, FlyingResourcesManager>();
-    ClassRegistry::Add<UIResourceAmount, UICoinCount, UIGemCount, UIResources, UIStorageShortcut, PlayerLevelIcon>();
+    ClassRegistry::Add<UIResourceAmount, UICoinCount, UIGemCount, UIResources, UISupplyCounters>();
+    ClassRegistry::Add<UIStorageShortcut, PlayerLevelIcon>();
     ClassRegistry::Add<UIAnimatedButton, UIPlayerLevelButton, UIWindowCompanion, UIMarketNotification>();
     ClassRegistry::Add<UINavigation, UIMainNavigation, UIBuildCategories, UIBuildingsList, UIBuildingItem>();
     ClassRegistry::Add<UIMainView, UIMainButton, UIButtonCloseCurrentList>();

@@ -7,6 +7,16 @@
 
 namespace grellan {
 
+namespace {
+
+// Trees and growing fields answer a tap without a window of their own.
+bool EndsInDeselection(const BuildingBehaviour& building)
+{
+    return !building.IsTree() && !(building.IsField() && building.BuildingData->IsProducing());
+}
+
+} // namespace
+
 void UIBuildingWorldInfoManager::RegisterEvents()
 {
     GameEvents::BuildingCreated.Add(this, &Self::BuildingCreated);
@@ -52,7 +62,13 @@ void UIBuildingWorldInfoManager::BuildingDestroyed(Building buildingData)
 
 void UIBuildingWorldInfoManager::BuildingSelected(const Ref<BuildingBehaviour>& buildingBehaviour)
 {
-    GetOrAddInfo(buildingBehaviour)->OnMyBuildingSelected();
+    // A window that turns to another building does not close, and so never gives the last one back.
+    for (const auto& [building, info] : _buildingWorldInfos) {
+        if (info)
+            info->OnMyBuildingDeselected();
+    }
+    if (EndsInDeselection(*buildingBehaviour))
+        GetOrAddInfo(buildingBehaviour)->OnMyBuildingSelected();
 }
 
 void UIBuildingWorldInfoManager::BuildingDeselected(Building buildingData)

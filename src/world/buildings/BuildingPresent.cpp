@@ -28,11 +28,11 @@ void BuildingPresent::SetData(const Ref<BuildingBehaviour>& buildingBehaviour)
     Object().SetLocalScale(buildingBehaviour->GetComponent<BuildingBehaviourData>()->WorldSize + Wrapping);
 }
 
-// A building can be moved while it is still wrapped.
+// A building can be moved, or sold, while it is still wrapped.
 void BuildingPresent::LateTick()
 {
     if (!_buildingBehaviour)
-        return;
+        return Object().Destroy();
     Object().SetPosition(_buildingBehaviour->Object().Position());
     Object().SetRotation(_buildingBehaviour->Object().Rotation());
 }

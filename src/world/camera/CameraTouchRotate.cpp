@@ -1,5 +1,6 @@
 #include "world/camera/CameraTouchRotate.h"
 
+#include "world/camera/CameraAutoFocus.h"
 #include "framework/GameEvents.h"
 #include "host/input/Input.h"
 #include "host/platform/Device.h"
@@ -14,6 +15,12 @@ constexpr float ButtonDegrees = 45;
 constexpr float ButtonSeconds = 0.2f;
 constexpr Vec3 RestAngles{50, 135, 0};
 constexpr float ResetSeconds = 0.3f;
+
+// The camera comes back from a fixed view with its old rotation, and would miss a pivot that had turned meanwhile.
+bool IsViewFixed()
+{
+    return CameraAutoFocus::Remembered().CameraIsInMinionWindow;
+}
 
 } // namespace
 
@@ -36,12 +43,16 @@ void CameraTouchRotate::CameraRotateRight()
 
 void CameraTouchRotate::CameraResetRotation()
 {
+    if (IsViewFixed())
+        return;
     Tween::CompleteAll(Object());
     Tween::Rotate(Object(), RestAngles, ResetSeconds);
 }
 
 void CameraTouchRotate::TurnBy(float degrees)
 {
+    if (IsViewFixed())
+        return;
     Tween::CompleteAll(Object());
     Tween::Rotate(Object(), Object().EulerAngles() + Axis::Up * degrees, ButtonSeconds);
 }
@@ -60,7 +71,7 @@ void CameraTouchRotate::Tick()
 
 void CameraTouchRotate::Follow(Vec2 center, bool isFirstFrame)
 {
-    if (!isFirstFrame && center.x != _center.x)
+    if (!isFirstFrame && center.x != _center.x && !IsViewFixed())
         Object().SetEulerAngles(Object().EulerAngles() + Axis::Up * (_center.x - center.x) * RotationCoef);
     _center = center;
 }

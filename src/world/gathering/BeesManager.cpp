@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* DefinitionId = Constants::Bees;
 constexpr int FullTurn = 360;
+// More than any town keeps, and few enough that a damaged save still starts.
+constexpr int MostSavedBees = 64;
 
 Vec3 RandomPointIn(const Bounds& box)
 {
@@ -38,6 +40,7 @@ void BeesManager::OnLoadingCompleted()
     _isSpawning = true;
     // A clock that was set back must not keep the bees away until it has caught up.
     _save->LastSpawnTimeUtcTick = std::min(_save->LastSpawnTimeUtcTick, Clock::UtcNow().Ticks());
+    _save->Count = std::clamp(_save->Count, 0, std::max(MostSavedBees, _definition->ProductAmount));
     if (!GameEvents::IsProductUnlocked(DefinitionId))
         return;
 

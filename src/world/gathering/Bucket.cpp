@@ -1,5 +1,6 @@
 #include "world/gathering/Bucket.h"
 
+#include "game/economy/ResourcesManager.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
@@ -93,6 +94,10 @@ void Bucket::OnVolumeExited(Ref<Collider> other)
 void Bucket::HandOver()
 {
     const Price yield{_definitionId, App::Definitions().GetProductDefinition(_definitionId).ProductAmount};
+    if (!App::Resources().HaveFreeCapacity(yield.Amount)) {
+        PutAway();
+        return GameEvents::StorageFull();
+    }
     GameEvents::ResourceClaimed(MakeClaim({.PriceList = yield, .From = this}));
     if (Splash) {
         Splash->Object().SetPosition(Object().Position());

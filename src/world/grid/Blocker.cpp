@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* ClickTrigger = "Click";
 constexpr const char* RemoveTrigger = "Remove";
-constexpr float RemovalSeconds = 5;
 
 } // namespace
 
@@ -86,7 +85,7 @@ void Blocker::Vanish()
     for (const auto& collider : Object().GetComponentsInChildren<Collider>())
         collider->SetEnabled(false);
     _animator->SetTrigger(RemoveTrigger);
-    App::Time().DelayedCall({&Object(), &SceneObject::Destroy}, RemovalSeconds);
+    App::Time().DelayedCall({&Object(), &SceneObject::Destroy}, Constants::BlockerRemoveAnimationDuration);
 }
 
 } // namespace grellan

@@ -104,8 +104,10 @@ TEST_F(ShippedTables, NameAssetsThatExist)
 {
     for (const auto& resource : data.Resources)
         ExpectAsset(resource.Icon, ".svg");
-    for (const auto& offer : data.Offers)
+    for (const auto& offer : data.Offers) {
         ExpectAsset(offer.Icon, ".svg");
+        ExpectAsset(offer.ItemPrefab, ".yaml");
+    }
     for (const auto& building : data.Buildings)
         ExpectAsset(building.TemplatePathFull, ".yaml");
     for (const auto& character : data.Characters) {

@@ -1,4 +1,6 @@
 #include "game/economy/Storage.h"
+#include "game/definitions/Definitions.h"
+#include "host/core/Lists.h"
 #include "ui/hud/HudTest.h"
 #include "ui/hud/counters/UIStorageShortcut.h"
 
@@ -77,6 +79,26 @@ TEST_F(FlyingResourcesTest, TheStorageShortcutStaysUntilAWhileAfterTheLastGoods)
     EXPECT_EQ(Find<UIStorageShortcut>("StorageShortcut/Dock").Slider->GetValue(), 10);
     Claim({{"Coin", 1}, {"Sugar", 1}});
     Play("wait 2.5\nexpect screen.texts has 2/60\nwait 1.5\nexpect screen.texts lacks 2/60");
+}
+
+TEST_F(FlyingResourcesTest, ToolsLandOnCountersOfTheirOwnAndAreListedInThePantry)
+{
+    std::vector<Price> supplies;
+    for (const auto& row : App::Definitions().GetDefinitions().Resources) {
+        if (row.ResourceType == "tool" || row.ResourceType == "material")
+            supplies.push_back({row.Id, 70 + Count(supplies) - Held(row.Id)});
+    }
+    const auto expectAllShown = [&] {
+        for (int i = 0; i < Count(supplies); ++i)
+            Play(fmt::format("expect screen.texts has {}", 70 + i));
+    };
+    Claim(supplies);
+    Play("wait 2.5");
+    expectAllShown();
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+
+    Play("wait 2\nexpect screen.texts lacks 70\nlook Built/Storage\ntap Built/Storage\nwait 1");
+    expectAllShown();
 }
 
 } // namespace

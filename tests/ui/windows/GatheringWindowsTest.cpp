@@ -88,6 +88,13 @@ TEST_F(Gathering, AFullStorageKeepsTheBucketOnItsHook)
     SwirlInMilk(3);
     Play("release");
     EXPECT_EQ(Ready(), 2);
+
+    Play("restart");
+    Visit("Bucket_Stand");
+    Play("press BucketItem");
+    SwirlInMilk(3);
+    Play("release");
+    EXPECT_EQ(Ready(), 2);
 }
 
 TEST_F(Gathering, BucketsAreRefilledByGemsAdvertisementAndTime)

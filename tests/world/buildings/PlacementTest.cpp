@@ -1,4 +1,5 @@
 #include "framework/App.h"
+#include "world/bubbles/UIBuildingWorldInfoManager.h"
 #include "framework/GameEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
 #include "game/definitions/Definitions.h"
@@ -231,6 +232,27 @@ TEST_F(Placement, ALockedSightOnlySaysSo)
     for (const char* sight : {"Landmarks/MilkPool", "Landmarks/Market", "Landmarks/Vendor", "Minion_Lair"})
         Play(fmt::format("look {0}\ntap {0}\nwait 3", sight));
     EXPECT_THAT(locked, testing::ElementsAre("Milk", "Market", "Vendor", "Minion_Lair"));
+}
+
+TEST_F(Placement, ARipeBubbleOutlastsTapsAndACancelledMove)
+{
+    const auto& tree = Construct("Tree", {22.5f, 0, 8.5f});
+    const auto bubbleOf = [](const Ref<BuildingBehaviour>& building) {
+        return &Scene::FindComponent<UIBuildingWorldInfoManager>()->GetOrAddInfo(building)->Object();
+    };
+    const auto fields = App::BuildingManager().GetBuildingsById("Field");
+    fields[0]->BuildingBehaviour->AddProduct(App::Definitions().GetProductDefinition("Sugar"));
+    Play("tap Built/Tree\nwait 1\ntap Field#1\nwait 1\ntap Field#2\nwait 1\ntap Field#3\nwait 1");
+    fields[1]->BuildingBehaviour->AddProduct(App::Definitions().GetProductDefinition("Sugar"));
+    Play("look Built/Tree\ntap Built/Tree\naway 86400\nwait 1");
+    for (const auto& ripe : {fields[0], fields[1], tree.BuildingData})
+        EXPECT_TRUE(bubbleOf(ripe->BuildingBehaviour)->IsActive()) << ripe->BuildingSave.DefId;
+
+    const SceneObject& bubble = *bubbleOf(tree.BuildingData->BuildingBehaviour);
+    const Vec3 home = bubble.Position();
+    Play("carry Built/Tree Tile_21_6\nwait 0.5\ntap ButtonCancel\nwait 0.5");
+    EXPECT_TRUE(bubble.IsActive());
+    EXPECT_LT(glm::distance(bubble.Position(), home), 0.01f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/definitions/rows/ProductDefinition.h"
 
+#include "game/economy/candy/CustomCandyData.h"
 #include "framework/App.h"
 #include "game/definitions/Definitions.h"
 #include "host/core/Logger.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int CustomCandyBonus = 11;
 constexpr std::size_t FirstIngredientPiece = 3;
-constexpr std::size_t IngredientCount = 3;
+constexpr std::size_t IngredientCount = CustomCandyData::IngredientCount;
 
 int CustomCandyValue(std::string_view customCode, int ProductDefinition::*value)
 {

@@ -220,7 +220,9 @@ void BuildingBehaviour::RemoveQueueProduct(const Ref<VostrelUIBehaviour>& ui, in
         return Log::Error("Removing product not in queue!");
     const ProductDefinition& product = TakeOut(Save().Queue, index).ProductDefinition();
     OnUpdatedProduction();
-    GameEvents::ResourceClaimed(MakeClaim({.PriceList = product.InputPriceList, .FromUI = ui}));
+    // In full, even if the storage has filled up since.
+    GameEvents::ResourceClaimed(
+        MakeClaim({.PriceList = product.InputPriceList, .FromUI = ui, .OverrideStorageLimit = true}));
 }
 
 const BuildingUpgradeDefinition* BuildingBehaviour::GetBuildingUpgradeDefinition() const

@@ -1,5 +1,6 @@
 #include "game/economy/buildings/BuildingManager.h"
 
+#include "game/definitions/Definitions.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "game/economy/ResourcesManager.h"
@@ -39,6 +40,8 @@ void RequireRows(const BuildingData& building)
         if (!slot->Empty)
             slot->Product.ProductDefinition();
     }
+    for (const std::string& candy : save.CustomCandies)
+        App::Definitions().GetProductDefinition(candy);
 }
 
 } // namespace
@@ -184,7 +187,9 @@ void BuildingManager::BuildingMoveCanceled(Model model)
 {
     ReleaseOverlay();
     if (const auto building = model->Building()) {
-        Tween::Move(model->Object(), model->DefaultPositionBeforeMoveAround, MoveBackSeconds);
+        const auto bringBubblesAlong = [model] { GameEvents::BuildingMoving(model); };
+        Tween::Move(model->Object(), model->DefaultPositionBeforeMoveAround, MoveBackSeconds)
+            .OnStep({this, bringBubblesAlong});
         Tween::Rotate(model->Object(), ToEuler(building->BuildingSave.Rotation), MoveBackSeconds);
     }
 }

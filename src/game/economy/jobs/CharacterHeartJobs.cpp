@@ -52,6 +52,8 @@ TimeSpan CharacterHeartJobs::GetRemainingJobTime() const
 
 void CharacterHeartJobs::ActivateCharacterInFactory()
 {
+    if (!CityCharacterInFactory)
+        return;
     Saved().ActivationTimeUtcTick = Clock::UtcNow().Ticks();
     GameEvents::HeartJobActivated(CityCharacterInFactory);
 }

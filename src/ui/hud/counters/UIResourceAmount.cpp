@@ -28,6 +28,12 @@ void UIResourceAmount::RegisterEvents()
     GameEvents::ResourceChanged.Add(this, &Self::ResourceChanged);
 }
 
+void UIResourceAmount::OnLoadingCompleted()
+{
+    if (!Resource.empty())
+        SetData(Resource);
+}
+
 void UIResourceAmount::ResourceChanged(const std::string& id)
 {
     if (id != Resource)

@@ -20,6 +20,7 @@ public:
 
 private:
     void RegisterEvents() override;
+    void OnLoadingCompleted() override;
     void ResourceChanged(const std::string& id);
 };
 

@@ -1,5 +1,7 @@
 #include "ui/hud/counters/UIResources.h"
 
+#include "framework/App.h"
+#include "game/definitions/Definitions.h"
 #include "framework/GameEvents.h"
 
 namespace grellan {
@@ -13,7 +15,9 @@ Ref<UIResourceAmount> UIResources::GetResourceAmountElement(const std::string& i
 {
     if (id == Coins->Resource)
         return Coins;
-    return id == Gems->Resource ? Gems : nullptr;
+    if (id == Gems->Resource)
+        return Gems;
+    return App::Definitions().GetResourceDefinition(id).UseFlyUI ? Supplies->Show(id) : nullptr;
 }
 
 } // namespace grellan

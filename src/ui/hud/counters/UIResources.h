@@ -1,16 +1,17 @@
 #pragma once
 
-#include "ui/hud/counters/UIResourceAmount.h"
+#include "ui/hud/counters/UISupplyCounters.h"
 
 namespace grellan {
 
-// Knows which counter shows which currency.
+// Knows which counter shows which resource.
 class UIResources : public VostrelUIBehaviour {
     CLASS(UIResources, VostrelUIBehaviour);
 
 public:
     Ref<UIResourceAmount> Coins, Gems;
-    FIELDS(Coins, Gems);
+    Ref<UISupplyCounters> Supplies;
+    FIELDS(Coins, Gems, Supplies);
 
 private:
     void RegisterEvents() override;
