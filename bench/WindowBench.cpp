@@ -8,7 +8,7 @@
 #include "host/widgets/Widgets.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/hud/navigation/UIBuildingsList.h"
-#include "world/selection/ISelectable.h"
+#include "framework/scene/ISelectable.h"
 
 #include <benchmark/benchmark.h>
 #include <ctime>

@@ -3,7 +3,7 @@
 #include "framework/random/MinMax.h"
 #include "framework/scene/VostrelBehaviour.h"
 #include "host/physics/RigidBody.h"
-#include "world/selection/ISelectable.h"
+#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

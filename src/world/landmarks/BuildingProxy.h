@@ -3,7 +3,7 @@
 #include "host/animation/Animator.h"
 #include "host/physics/Collider.h"
 #include "world/bubbles/UIWorldInfoBubble.h"
-#include "world/selection/ISelectable.h"
+#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

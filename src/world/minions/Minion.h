@@ -4,7 +4,7 @@
 #include "game/definitions/rows/SkinDefinition.h"
 #include "game/save/records/MinionSave.h"
 #include "host/core/Callback.h"
-#include "world/selection/ISelectable.h"
+#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/scene/Component.h"
-#include "world/selection/ISelectable.h"
+#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

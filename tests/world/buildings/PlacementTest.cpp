@@ -250,7 +250,7 @@ TEST_F(Placement, ARipeBubbleOutlastsTapsAndACancelledMove)
 
     const SceneObject& bubble = *bubbleOf(tree.BuildingData->BuildingBehaviour);
     const Vec3 home = bubble.Position();
-    Play("carry Built/Tree Tile_21_6\nwait 0.5\ntap ButtonCancel\nwait 0.5");
+    Play("carry Built/Tree Tile_22_7\nwait 0.5\ntap ButtonCancel\nwait 0.5");
     EXPECT_TRUE(bubble.IsActive());
     EXPECT_LT(glm::distance(bubble.Position(), home), 0.01f);
 }

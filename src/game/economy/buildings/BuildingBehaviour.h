@@ -3,7 +3,7 @@
 #include "framework/scene/VostrelBehaviour.h"
 #include "game/definitions/rows/BuildingDefinition.h"
 #include "game/save/records/BuildingData.h"
-#include "world/selection/ISelectable.h"
+#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

@@ -2,7 +2,7 @@
 
 #include "game/economy/buildings/CustomCandyShape.h"
 #include "host/widgets/Sprite.h"
-#include "world/selection/ISelectable.h"
+#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

@@ -6,7 +6,7 @@
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Scene.h"
 #include "host/tween/Tween.h"
-#include "world/selection/ISelectable.h"
+#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 
