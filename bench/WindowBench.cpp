@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "framework/App.h"
+#include "framework/scene/ISelectable.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/buildings/BuildingManager.h"
@@ -8,7 +9,6 @@
 #include "host/widgets/Widgets.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/hud/navigation/UIBuildingsList.h"
-#include "framework/scene/ISelectable.h"
 
 #include <benchmark/benchmark.h>
 #include <ctime>

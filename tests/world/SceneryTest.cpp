@@ -1,9 +1,9 @@
-#include "host/render/Camera.h"
 #include "game/save/records/JobSave.h"
-#include "host/widgets/Image.h"
-#include "world/bubbles/GameCanvases.h"
+#include "host/render/Camera.h"
 #include "host/render/Light.h"
+#include "host/widgets/Image.h"
 #include "support/GameTest.h"
+#include "world/bubbles/GameCanvases.h"
 #include "world/scenery/CameraFollowers.h"
 #include "world/scenery/TimeOfDay.h"
 

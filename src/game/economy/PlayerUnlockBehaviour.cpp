@@ -1,9 +1,9 @@
 #include "game/economy/PlayerUnlockBehaviour.h"
 
-#include "game/economy/candy/CustomCandyData.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
+#include "game/economy/candy/CustomCandyData.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 

@@ -1,10 +1,10 @@
 #include "world/camera/CameraTouchRotate.h"
 
-#include "world/camera/CameraAutoFocus.h"
 #include "framework/GameEvents.h"
 #include "host/input/Input.h"
 #include "host/platform/Device.h"
 #include "host/tween/Tween.h"
+#include "world/camera/CameraAutoFocus.h"
 #include "world/camera/Fingers.h"
 
 namespace grellan {

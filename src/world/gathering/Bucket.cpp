@@ -1,10 +1,10 @@
 #include "world/gathering/Bucket.h"
 
-#include "game/economy/ResourcesManager.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
 #include "game/definitions/Definitions.h"
+#include "game/economy/ResourcesManager.h"
 #include "game/economy/gathering/BucketManager.h"
 #include "host/core/Lists.h"
 #include "host/render/Camera.h"

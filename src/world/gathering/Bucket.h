@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/random/MinMax.h"
+#include "framework/scene/ISelectable.h"
 #include "framework/scene/VostrelBehaviour.h"
 #include "host/physics/RigidBody.h"
-#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

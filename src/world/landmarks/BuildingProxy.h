@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/scene/ISelectable.h"
 #include "host/animation/Animator.h"
 #include "host/physics/Collider.h"
 #include "world/bubbles/UIWorldInfoBubble.h"
-#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/scene/Component.h"
 #include "framework/scene/ISelectable.h"
+#include "host/scene/Component.h"
 
 namespace grellan {
 

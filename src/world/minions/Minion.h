@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/scene/ISelectable.h"
 #include "framework/scene/VostrelBehaviour.h"
 #include "game/definitions/rows/SkinDefinition.h"
 #include "game/save/records/MinionSave.h"
 #include "host/core/Callback.h"
-#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

@@ -6,9 +6,9 @@
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "host/render/Camera.h"
 #include "host/render/MeshRenderer.h"
-#include "world/placement/BuildingOverlay.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
+#include "world/placement/BuildingOverlay.h"
 #include "world/selection/RayCastHelperSmall.h"
 
 namespace grellan {

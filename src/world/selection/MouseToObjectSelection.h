@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/scene/VostrelBehaviour.h"
 #include "framework/scene/ISelectable.h"
+#include "framework/scene/VostrelBehaviour.h"
 
 namespace grellan {
 

@@ -102,8 +102,13 @@ TEST_F(ShippedTables, HaveOnlyKnownColumnsAndResourceIds)
 
 TEST_F(ShippedTables, NameAssetsThatExist)
 {
-    for (const auto& resource : data.Resources)
+    for (const auto& resource : data.Resources) {
         ExpectAsset(resource.Icon, ".svg");
+        for (const std::string& look : {resource.CustomProductMaterial, resource.CustomProductObject}) {
+            if (resource.UsedInCustomProduct || !look.empty())
+                ExpectAsset(look, ".yaml");
+        }
+    }
     for (const auto& offer : data.Offers) {
         ExpectAsset(offer.Icon, ".svg");
         ExpectAsset(offer.ItemPrefab, ".yaml");
@@ -113,6 +118,7 @@ TEST_F(ShippedTables, NameAssetsThatExist)
     for (const auto& character : data.Characters) {
         for (const std::string& mood : {character.IconSad, character.IconNeutral, character.IconHappy})
             ExpectAsset("UI/Characters/" + mood, ".svg");
+        EXPECT_THAT(*AssetStore::ReadFile("UI/Jobs/Gallery.yaml"), HasSubstr("/" + character.BigPrefab + ":"));
     }
 }
 

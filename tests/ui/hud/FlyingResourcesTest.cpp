@@ -1,5 +1,5 @@
-#include "game/economy/Storage.h"
 #include "game/definitions/Definitions.h"
+#include "game/economy/Storage.h"
 #include "host/core/Lists.h"
 #include "ui/hud/HudTest.h"
 #include "ui/hud/counters/UIStorageShortcut.h"

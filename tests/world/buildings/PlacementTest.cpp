@@ -1,5 +1,4 @@
 #include "framework/App.h"
-#include "world/bubbles/UIBuildingWorldInfoManager.h"
 #include "framework/GameEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
 #include "game/definitions/Definitions.h"
@@ -11,9 +10,10 @@
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Scene.h"
 #include "support/GameTest.h"
-#include "world/placement/BuildingOverlay.h"
+#include "world/bubbles/UIBuildingWorldInfoManager.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
+#include "world/placement/BuildingOverlay.h"
 #include "world/streets/TownSign.h"
 
 namespace grellan {

@@ -1,8 +1,8 @@
 #include "game/definitions/rows/ProductDefinition.h"
 
-#include "game/economy/candy/CustomCandyData.h"
 #include "framework/App.h"
 #include "game/definitions/Definitions.h"
+#include "game/economy/candy/CustomCandyData.h"
 #include "host/core/Logger.h"
 #include "host/core/Strings.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/scene/ISelectable.h"
 #include "framework/scene/VostrelBehaviour.h"
 #include "game/definitions/rows/BuildingDefinition.h"
 #include "game/save/records/BuildingData.h"
-#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

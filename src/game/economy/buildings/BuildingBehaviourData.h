@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/scene/ISelectable.h"
 #include "game/economy/buildings/CustomCandyShape.h"
 #include "host/widgets/Sprite.h"
-#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

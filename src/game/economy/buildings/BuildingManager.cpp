@@ -1,8 +1,8 @@
 #include "game/economy/buildings/BuildingManager.h"
 
-#include "game/definitions/Definitions.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/economy/buildings/BuildingBehaviourData.h"
@@ -10,9 +10,9 @@
 #include "host/core/Clock.h"
 #include "host/scene/Scene.h"
 #include "host/tween/Tween.h"
-#include "world/placement/BuildingOverlay.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
+#include "world/placement/BuildingOverlay.h"
 
 namespace grellan {
 

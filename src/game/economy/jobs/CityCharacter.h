@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/random/MinMax.h"
+#include "framework/scene/ISelectable.h"
 #include "framework/scene/VostrelBehaviour.h"
 #include "game/save/records/CityCharacterSave.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Scene.h"
 #include "host/tween/Tween.h"
-#include "framework/scene/ISelectable.h"
 
 namespace grellan {
 

@@ -1,8 +1,8 @@
 #include "ui/hud/counters/UIResources.h"
 
 #include "framework/App.h"
-#include "game/definitions/Definitions.h"
 #include "framework/GameEvents.h"
+#include "game/definitions/Definitions.h"
 
 namespace grellan {
 

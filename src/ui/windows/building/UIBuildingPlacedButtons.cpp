@@ -8,8 +8,8 @@
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/save/records/BuildingData.h"
 #include "host/tween/Tween.h"
-#include "world/placement/BuildingDrag.h"
 #include "world/grid/GridHelper.h"
+#include "world/placement/BuildingDrag.h"
 
 namespace grellan {
 
