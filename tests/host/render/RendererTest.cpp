@@ -97,7 +97,7 @@ TEST_F(RendererTest, ChangesOfLookShowInTheNextFrame)
     material->Color = {0, 1, 0};
     EXPECT_EQ(Seen(top), Green);
     block->SetProperty("_Grayscale", 1);
-    EXPECT_EQ(Seen(top), (Pixel{150, 150, 150, 255}));
+    EXPECT_EQ(Seen(top), (Pixel{163, 159, 179, 255}));
     block->Color = Color{0, 0, 0, 0.5f};
     EXPECT_THAT(Seen(top).R, testing::AllOf(testing::Gt(60), testing::Lt(130)));
 }

@@ -7,6 +7,9 @@ namespace {
 
 const Vec3 Luminance{0.3f, 0.59f, 0.11f};
 
+// What has lost its colours is pearl grey: true black would make a figure look like a cast-iron statue.
+constexpr Vec3 DarkestGrey{30, 20, 70};
+
 const Material& MaterialOf(const DrawItem& item, std::size_t slot)
 {
     static const Material OwnPaint{.Tint = 0};
@@ -36,7 +39,7 @@ Surface::Surface(const DrawItem& item, const Mesh::Piece& piece)
 Pixel Surface::Recolor(Pixel paint) const
 {
     const Vec4 color = Vec4(paint.R, paint.G, paint.B, paint.A) * Scale + Offset;
-    const Vec4 grey(Vec3(glm::dot(Vec3(color), Luminance)), color.a);
+    const Vec4 grey(glm::mix(DarkestGrey, Vec3(255), glm::dot(Vec3(color), Luminance) / 255), color.a);
     const glm::u8vec4 bytes(glm::clamp(glm::mix(color, grey, Grayscale), 0.0f, 255.0f) + 0.5f);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
