@@ -8,9 +8,4 @@ ExtensionDependencyAttribute::ExtensionDependencyAttribute(const std::type_info&
     std::erase(_dependency, '*');
 }
 
-bool ExtensionDependencyAttribute::IsMetBy(const Class& type) const
-{
-    return type.name == _dependency || (type.base && IsMetBy(*type.base));
-}
-
 } // namespace grellan

@@ -26,7 +26,6 @@ public:
     }
 
     const std::string& dependency() const { return _dependency; }
-    bool IsMetBy(const Class& type) const;
 
 private:
     // Only a pointer has a type_info while its class is incomplete.

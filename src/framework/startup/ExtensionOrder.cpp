@@ -31,7 +31,7 @@ struct Ordering {
     void PlaceDependency(const ExtensionDependencyAttribute& needed, const AppExtension& dependent)
     {
         for (const auto& candidate : extensions) {
-            if (needed.IsMetBy(candidate->GetClass()))
+            if (candidate->GetClass().IsA(needed.dependency()))
                 return Place(candidate);
         }
         Log::Warning("Dependency " + needed.dependency() + " required by " + dependent.GetClass().name + " not found.");

@@ -40,7 +40,6 @@ public:
     {}
 
     explicit operator bool() const { return _owner.IsAlive(); }
-    bool IsOwnedBy(const Tracked& owner) const { return _owner == owner.Lifetime(); }
 
     Result operator()(Args... args) const
     {

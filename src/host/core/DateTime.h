@@ -23,12 +23,7 @@ struct TimeSpan {
     static TimeSpan FromHours(double hours) { return FromMinutes(hours * 60); }
     static TimeSpan FromDays(double days) { return FromHours(days * 24); }
 
-    // The whole span in one unit
-    double TotalMilliseconds() const { return static_cast<double>(Ticks) / TicksPerMillisecond; }
     double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
-    double TotalMinutes() const { return static_cast<double>(Ticks) / TicksPerMinute; }
-    double TotalHours() const { return static_cast<double>(Ticks) / TicksPerHour; }
-    double TotalDays() const { return static_cast<double>(Ticks) / TicksPerDay; }
 
     // The span as a clock shows it
     int Days() const { return static_cast<int>(Ticks / TicksPerDay); }

@@ -96,11 +96,6 @@ public:
     constexpr explicit Hook(const char* name) : _name(name) {}
 
     void Provide(const auto& owner, auto function) { _provider = {owner, std::move(function)}; }
-    void Withdraw(const Tracked* owner)
-    {
-        if (_provider.IsOwnedBy(*owner))
-            _provider = {};
-    }
 
     explicit operator bool() const { return static_cast<bool>(_provider); }
 

@@ -121,7 +121,7 @@ constexpr To Saturate(From value)
 {
     using Limits = std::numeric_limits<To>;
     if constexpr (std::floating_point<From>) {
-        if (value != value)
+        if (std::isnan(value))
             return 0;
     }
     const auto wide = static_cast<long double>(value);

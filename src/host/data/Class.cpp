@@ -35,6 +35,11 @@ bool Class::IsA(const Class& other) const
     return this == &other || (base && base->IsA(other));
 }
 
+bool Class::IsA(std::string_view className) const
+{
+    return name == className || (base && base->IsA(className));
+}
+
 void* Class::Cast(void* instance, const Class& to) const
 {
     if (this == &to)

@@ -58,6 +58,7 @@ struct Class {
     std::vector<Action> actions;
 
     bool IsA(const Class& other) const;
+    bool IsA(std::string_view className) const;
     // The instance as one of its bases; null when it has no such base.
     void* Cast(void* instance, const Class& to) const;
 

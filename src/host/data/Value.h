@@ -11,12 +11,21 @@
 
 namespace grellan {
 
+// A template, so that Value can hold a list of them before it is complete itself.
+template <class T>
+struct Keyed {
+    std::string key;
+    T value;
+
+    bool operator==(const Keyed&) const = default;
+};
+
 // A tree of plain data, as JSON and YAML hold it. Maps keep their keys in order, and a value that came from a YAML
 // file remembers its line. Asking a value for what it is not throws an error that says where it stands.
 class Value {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Integer, Real, Text, List, Map };
-    struct Entry;
+    using Entry = Keyed<Value>;
 
     Value() = default;
     Value(std::nullptr_t) {}
@@ -85,13 +94,6 @@ private:
     std::string _text;
     std::vector<Value> _items;
     std::vector<Entry> _entries;
-};
-
-struct Value::Entry {
-    std::string key;
-    Value value;
-
-    bool operator==(const Entry&) const = default;
 };
 
 } // namespace grellan

@@ -144,11 +144,6 @@ Vec2 Input::PointerPosition()
     return State().position;
 }
 
-Vec2 Input::PointerDelta()
-{
-    return State().delta;
-}
-
 bool Input::PointerHeld()
 {
     return State().held;

@@ -22,7 +22,6 @@ struct Touch {
 class Input {
 public:
     static Vec2 PointerPosition();
-    static Vec2 PointerDelta();
     static bool PointerHeld();
     static bool PointerPressed();
     static bool PointerReleased();

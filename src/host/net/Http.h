@@ -23,7 +23,7 @@ enum class HttpResult {
     ProtocolError,
     // No connection, no such host, no trusted certificate, or an answer that broke off.
     ConnectionError,
-    // The body could not be unpacked.
+    // The body could not be unpacked, or is absurdly large.
     DataProcessingError,
     // Never sent: its address is not http or https, or a header holds a line break.
     InvalidRequest,

@@ -16,15 +16,10 @@ struct LiveCameras : std::vector<Camera*> {};
 
 Ref<Camera> Camera::Main()
 {
-    for (Camera* camera : std::views::reverse(All()))
+    for (Camera* camera : std::views::reverse(PerRun<LiveCameras>()))
         if (camera->IsMain)
             return camera;
     return {};
-}
-
-std::span<Camera* const> Camera::All()
-{
-    return PerRun<LiveCameras>();
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const
@@ -58,7 +53,7 @@ Ray Camera::ViewportPointToRay(Vec2 viewport) const
 
 Vec2 Camera::PixelSize() const
 {
-    return Target ? Int2(Target->Width(), Target->Height()) : Screen::Size();
+    return Screen::Size();
 }
 
 float Camera::ViewHeightAt(float distance) const

@@ -12,7 +12,7 @@ class Camera : public Component {
     CLASS(Camera, Component);
 
 public:
-    // The main camera draws the screen. Any other draws only into its Target, or for Renderer::Snapshot.
+    // The main camera draws the screen. Any other draws only for Renderer::Snapshot.
     bool IsMain = false;
     bool Orthographic = false;
     float FieldOfView = 30;     // vertical, in degrees
@@ -23,12 +23,8 @@ public:
     Color Background = Colors::Clear;
     FIELDS(IsMain, Orthographic, FieldOfView, OrthographicSize, NearClip, FarClip, Layers, Background);
 
-    // While the camera is live, this is painted afresh for every frame that is drawn.
-    std::shared_ptr<Texture> Target;
-
     // The main camera that became live last.
     static Ref<Camera> Main();
-    static std::span<Camera* const> All();
 
     // Conversions
     Vec3 WorldToScreenPoint(Vec3 world) const;
@@ -36,7 +32,6 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec2 ScreenToViewportPoint(Vec2 screen) const { return screen / PixelSize(); }
-    Vec2 ViewportToScreenPoint(Vec2 viewport) const { return viewport * PixelSize(); }
     // Rays start on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
     Ray ViewportPointToRay(Vec2 viewport) const;

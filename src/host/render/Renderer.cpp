@@ -144,19 +144,8 @@ void Renderer::ComposeFrame()
         _overlay(overlay);
     // Icons that the overlay has just asked for are rendered once, and are no part of what a frame costs.
     _stats = {};
-    DrawCameraTargets();
     DrawMainCamera();
     overlay.Draw(_stats);
-}
-
-void Renderer::DrawCameraTargets()
-{
-    for (const Camera* camera : Camera::All()) {
-        if (const auto& target = camera->Target) {
-            const Int2 size(target->Width(), target->Height());
-            target->Write({0, 0, size.x, size.y}, Snapshot(*camera, size).Pixels());
-        }
-    }
 }
 
 void Renderer::DrawMainCamera()

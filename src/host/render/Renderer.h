@@ -28,7 +28,6 @@ private:
     Texture Paint(const View& view, std::span<const DrawItem> items, Int2 size, Color background);
     std::span<const DrawItem> ItemsSeenBy(const Camera& camera, const View& view);
     void ComposeFrame();
-    void DrawCameraTargets();
     void DrawMainCamera();
 
     std::function<void(OverlayPainter&)> _overlay;

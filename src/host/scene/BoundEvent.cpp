@@ -6,15 +6,10 @@ namespace grellan {
 
 namespace {
 
-bool IsNamed(const Class& type, std::string_view name)
-{
-    return type.name == name || (type.base && IsNamed(*type.base, name));
-}
-
 Component* FindOn(const SceneObject& object, std::string_view className)
 {
     for (const auto& component : object.Components()) {
-        if (IsNamed(component->GetClass(), className))
+        if (component->GetClass().IsA(className))
             return component.get();
     }
     return nullptr;

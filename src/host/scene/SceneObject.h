@@ -49,7 +49,6 @@ public:
     std::vector<Ref<SceneObject>> Children() const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
     // The nearest descendant whose path ends like this ("Header/Title"); steps in between may be left out.
     Ref<SceneObject> Find(std::string_view path) const;

@@ -143,11 +143,6 @@ Tween Tween::LocalMoveY(const Object& object, float to, float seconds)
     return Tween(MakeChange<OneAxis<LocalPosition, 1>>(*object, to, seconds));
 }
 
-Tween Tween::MoveY(const Object& object, float to, float seconds)
-{
-    return Tween(MakeChange<OneAxis<WorldPosition, 1>>(*object, to, seconds));
-}
-
 Tween Tween::Scale(const Object& object, Vec3 to, float seconds)
 {
     return Tween(MakeChange<LocalScale>(*object, to, seconds));

@@ -43,7 +43,6 @@ public:
     static Tween LocalMove(const Object& object, Vec3 to, float seconds);
     static Tween LocalMoveX(const Object& object, float to, float seconds);
     static Tween LocalMoveY(const Object& object, float to, float seconds);
-    static Tween MoveY(const Object& object, float to, float seconds);
     static Tween Scale(const Object& object, Vec3 to, float seconds);
     static Tween Scale(const Object& object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
     static Tween Rotate(const Object& object, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);

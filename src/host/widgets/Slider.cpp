@@ -41,18 +41,16 @@ void Slider::MoveTo(Vec2 screen)
     if (!IsInteractable())
         return;
     const Rect track = Frame().GetRect();
-    const int axis = _vertical;
-    const float ratio = InverseLerp(track.min[axis], track.max[axis], Frame().ScreenToLocal(screen)[axis]);
+    const float ratio = InverseLerp(track.min.x, track.max.x, Frame().ScreenToLocal(screen).x);
     SetValue(Lerp(_minValue, _maxValue, ratio));
 }
 
 void Slider::Arrange()
 {
-    const auto along = [&](float across) { return _vertical ? Vec2(across, Ratio()) : Vec2(Ratio(), across); };
     if (_fill)
-        RectTransform::Of(*_fill).SetAnchors({0, 0}, along(1));
+        RectTransform::Of(*_fill).SetAnchors({0, 0}, {Ratio(), 1});
     if (_handle)
-        RectTransform::Of(*_handle).SetAnchors(along(0.5f), along(0.5f));
+        RectTransform::Of(*_handle).SetAnchors({Ratio(), 0.5f}, {Ratio(), 0.5f});
 }
 
 } // namespace grellan

@@ -33,8 +33,7 @@ private:
     float _maxValue = 1;
     float _value = 0;
     bool _wholeNumbers = false;
-    bool _vertical = false;
-    FIELDS(_fill, _handle, _minValue, _maxValue, _value, _wholeNumbers, _vertical);
+    FIELDS(_fill, _handle, _minValue, _maxValue, _value, _wholeNumbers);
 };
 
 } // namespace grellan

@@ -147,13 +147,6 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path)
     return portrait && portrait->Find("Model") ? std::make_shared<Sprite>(PortraitOf(*portrait)) : nullptr;
 }
 
-std::shared_ptr<Sprite> Sprite::Live(std::shared_ptr<const Texture> texture)
-{
-    auto sprite = std::make_shared<Sprite>(std::move(texture));
-    sprite->_live = true;
-    return sprite;
-}
-
 Sprite::Sprite(std::string file) : _id(++PerRun<SpriteIds>().last), _file(std::move(file)) {}
 
 Sprite::Sprite(std::shared_ptr<const Texture> texture) : Sprite(std::string())

@@ -11,13 +11,10 @@ class Sprite {
 public:
     // Looks for path.svg, path.png, and a path.yaml that names a model.
     static std::shared_ptr<Sprite> Load(const std::string& path);
-    // A texture that keeps changing, such as a camera's target. It stays out of the atlas and cannot turn grey.
-    static std::shared_ptr<Sprite> Live(std::shared_ptr<const Texture> texture);
     explicit Sprite(std::shared_ptr<const Texture> texture);
     explicit Sprite(std::string file);
 
     uint32_t Id() const { return _id; }
-    std::shared_ptr<const Texture> LiveTexture() const { return _live ? _texture : nullptr; }
     // In the picture's own units.
     Vec2 Size() const;
     // At most this many pixels along its longer side.
@@ -27,7 +24,6 @@ private:
     void Open() const;
 
     uint32_t _id;
-    bool _live = false;
     std::string _file;
     mutable std::string _svg;
     mutable std::shared_ptr<const Texture> _texture;

@@ -53,7 +53,6 @@ TEST_F(EventTest, AHookAnswersOnlyWhileItsProviderLives)
     {
         Tracked provider;
         hook.Provide(&provider, [](int number) { return 2 * number; });
-        hook.Withdraw(this);
         EXPECT_EQ(hook(4), 8);
     }
     EXPECT_THAT([&] { hook(4); }, FailsWith("Double"));

@@ -9,8 +9,8 @@ enum class Alignment { BottomLeft, Bottom, BottomRight, Left, Center, Right, Top
 // From (0, 0) at the bottom left to (1, 1) at the top right.
 constexpr Vec2 PointOf(Alignment alignment)
 {
-    const int index = static_cast<int>(alignment);
-    return {index % 3 * 0.5f, index / 3 * 0.5f};
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    return {column * 0.5f, row * 0.5f};
 }
 
 // Room along the sides of a rectangle, written `20`, `[horizontal, vertical]` or `[left, top, right, bottom]`.

@@ -129,8 +129,6 @@ Atlas::Region Painter::RegionOf(const Sprite& sprite, float scale)
     constexpr float Oversampling = 1.3f;
     constexpr float LargestOversampled = 250;
 
-    if (auto texture = sprite.LiveTexture())
-        return {.Page = std::move(texture), .UvSize = Vec2(1)};
     const float shown = _density * scale * std::max(sprite.Size().x, sprite.Size().y);
     const int longSide = StepUp(std::min(shown < LargestOversampled ? shown * Oversampling : shown, LargestSprite), 4);
     return _atlas.Get({Atlas::Kind::Sprite, sprite.Id(), longSide, _grey},
