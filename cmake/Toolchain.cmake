@@ -9,6 +9,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 raises these falsely inside the standard library.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    # It also takes a source file that a unit includes for a header.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 
 set(GRELLAN_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or nothing")
