@@ -8,7 +8,7 @@
 namespace grellan {
 namespace {
 
-constexpr int TownSide = 30;
+constexpr int StandInSide = 30;
 constexpr int Movers = 20;
 
 // A stand-in for a full town, from the gallery's models: 900 tiles, 300 buildings and a belt of trees.
@@ -17,8 +17,8 @@ public:
     explicit DrawnTown(float cameraDistance)
     {
         Place("Land", {0, 0, 0});
-        for (int x = -6; x < TownSide + 6; ++x)
-            for (int z = -6; z < TownSide + 6; ++z)
+        for (int x = -6; x < StandInSide + 6; ++x)
+            for (int z = -6; z < StandInSide + 6; ++z)
                 Fill(x, z);
 
         const auto eye = SceneObject::Create("Camera");
@@ -50,8 +50,8 @@ private:
     static void Fill(int x, int z)
     {
         static constexpr const char* Buildings[] = {"Cake", "House", "Shapes", "Cake", "Tree"};
-        const Vec3 position(x - TownSide / 2, 0, z - TownSide / 2);
-        const bool inTown = std::min(x, z) >= 0 && std::max(x, z) < TownSide;
+        const Vec3 position(x - StandInSide / 2, 0, z - StandInSide / 2);
+        const bool inTown = std::min(x, z) >= 0 && std::max(x, z) < StandInSide;
         if (inTown)
             Place("Tile", position);
         if ((x + z) % 3 == 0)

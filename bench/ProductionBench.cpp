@@ -12,7 +12,7 @@ namespace grellan {
 
 namespace {
 
-constexpr double SecondsInAYear = 365 * 24 * 60 * 60;
+constexpr double YearAway = 365 * 24 * 60 * 60;
 
 // As many of everything that produces as the tables allow. They may overlap, which the clock does not mind.
 void BuildEveryProducer()
@@ -47,7 +47,7 @@ void CatchUpEveryQueue(benchmark::State& state)
         state.PauseTiming();
         for (const auto& building : App::BuildingManager().Buildings())
             FillQueue(*building);
-        Clock::Skip(SecondsInAYear);
+        Clock::Skip(YearAway);
         state.ResumeTiming();
         App::Time().CheckRunningTasks();
     }

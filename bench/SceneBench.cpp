@@ -14,7 +14,7 @@ namespace grellan {
 namespace {
 
 constexpr float FrameTime = 1.0f / 60;
-constexpr int TownSide = 30;
+constexpr int LandSide = 30;
 
 // A host with an empty scene.
 struct Stage {
@@ -43,7 +43,7 @@ Ref<SceneObject> Build(const std::string& yaml)
 
 Vec3 RandomTile()
 {
-    return {Random::Range(0, TownSide), 0, Random::Range(0, TownSide)};
+    return {Random::Range(0, LandSide), 0, Random::Range(0, LandSide)};
 }
 
 std::vector<Ref<SceneObject>> Scatter(std::int64_t count, const std::string& yaml)

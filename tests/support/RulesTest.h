@@ -11,6 +11,9 @@
 
 namespace grellan {
 
+// In seconds
+inline constexpr double Hour = 3600;
+
 // The rules without a town or an interface, on small tables of the test's own.
 //
 //     SetTable("Products", "[{ProductId: Jam, CoinValue: 9}]");

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t DeepestNesting = 64;
 
-class TreeBuilder final : public nlohmann::json::json_sax_t {
+class JsonTreeBuilder final : public nlohmann::json::json_sax_t {
 public:
     Value root;
 
@@ -130,7 +130,7 @@ void Print(std::string& out, const Value& value)
 
 Value ParseJson(std::string_view text)
 {
-    TreeBuilder builder;
+    JsonTreeBuilder builder;
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);
 }
@@ -144,7 +144,7 @@ std::string PrintJson(const Value& value)
 
 Value ParseCbor(std::string_view bytes)
 {
-    TreeBuilder builder;
+    JsonTreeBuilder builder;
     if (!nlohmann::json::sax_parse(bytes, &builder, nlohmann::json::input_format_t::cbor))
         throw Error("binary data that JSON has no form for");
     return std::move(builder.root);

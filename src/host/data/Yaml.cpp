@@ -13,9 +13,9 @@ namespace grellan {
 namespace {
 
 // Builds the tree straight from the parser's events, which is much faster than going through the library's nodes.
-class TreeBuilder final : public YAML::EventHandler {
+class YamlTreeBuilder final : public YAML::EventHandler {
 public:
-    explicit TreeBuilder(std::string_view file) : _file(file) {}
+    explicit YamlTreeBuilder(std::string_view file) : _file(file) {}
 
     Value root;
 
@@ -101,7 +101,7 @@ private:
 Value ParseYaml(const std::string& text, std::string_view fileName)
 {
     std::istringstream stream(text);
-    TreeBuilder builder(fileName);
+    YamlTreeBuilder builder(fileName);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& problem) {

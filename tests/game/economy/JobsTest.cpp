@@ -13,7 +13,6 @@ namespace {
 using Prices = std::vector<Price>;
 
 constexpr char Generator[] = "/Generator: {JobGenerator: {}}\n";
-constexpr double Hour = 3600;
 
 class JobGeneratorTest : public RulesTest {
 protected:

@@ -14,8 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-constexpr double Hour = 3600;
-
 class OffersTest : public RulesTest {
 protected:
     OffersTest()

@@ -11,17 +11,17 @@ namespace grellan {
 
 namespace {
 
-enum Piece { BuildingPiece = 1, IngredientPiece };
+enum RequestPiece { AskedBuildingPiece = 1, AskedIngredientPiece };
 
 } // namespace
 
 CustomCandyRequirementData::CustomCandyRequirementData(std::string_view source)
 {
     const auto pieces = Split(source, ';');
-    if (!HasIndex(pieces, IngredientPiece))
+    if (!HasIndex(pieces, AskedIngredientPiece))
         throw Error("The custom candy request {} needs a building and an ingredient", source);
-    Building = pieces[BuildingPiece];
-    RequiredResource = pieces[IngredientPiece];
+    Building = pieces[AskedBuildingPiece];
+    RequiredResource = pieces[AskedIngredientPiece];
 }
 
 bool CustomCandyRequirementData::IsStringCustomCandyRequirement(std::string_view against)

@@ -20,7 +20,7 @@ constexpr char TutorialEnded[] = "TutorialEnded";
 constexpr char BonusSlot[] = "BonusSlot";
 constexpr char RewardAction[] = "offer_reward";
 
-OffersSave& Saved()
+OffersSave& SavedOffers()
 {
     return App::CurrentSaveData().OffersSave;
 }
@@ -63,7 +63,7 @@ std::vector<OfferObject> OfferManager::GetCurrentOfferList()
 {
     std::vector<OfferObject> offers;
     for (const OfferDefinition& def : App::Definitions().GetAllOffers()) {
-        const auto save = Saved().GetOfferById(def.Id);
+        const auto save = SavedOffers().GetOfferById(def.Id);
         if (def.IsPermanent || (save && save->IsRunning()))
             offers.push_back({&def, save});
     }
@@ -73,14 +73,14 @@ std::vector<OfferObject> OfferManager::GetCurrentOfferList()
 
 bool OfferManager::thereIsOffer() const
 {
-    return Saved().isThereOffer();
+    return SavedOffers().isThereOffer();
 }
 
 void OfferManager::GenerateOffer(const OfferDefinition& def)
 {
     const double end = Clock::Now().AddSeconds(def.Duration).ToOleDate();
     const auto save = std::make_shared<OfferSave>(OfferSave{.Id = def.Id, .End = end});
-    Saved().ActiveOffers.push_back(save);
+    SavedOffers().ActiveOffers.push_back(save);
     Log::Debug("OFFER GENERATED !!: " + def.Id);
     GameEvents::OfferGenerated(OfferObject{&def, save});
 }
@@ -98,7 +98,7 @@ void OfferManager::BuyOffer(const OfferDefinition& def, const std::shared_ptr<Of
 void OfferManager::OnBuyCompleted(const std::string& productId)
 {
     const OfferDefinition& def = App::Definitions().GetOfferDefinitionForProductId(productId);
-    const auto save = Saved().GetOfferById(def.Id);
+    const auto save = SavedOffers().GetOfferById(def.Id);
     if (save) {
         if (!CheckForSale(*save))
             return;
@@ -130,7 +130,7 @@ void OfferManager::OnTutorialTrigger(const std::string& name)
 
 void OfferManager::GenerateOnce(const OfferDefinition& def)
 {
-    if (!Saved().GetOfferById(def.Id))
+    if (!SavedOffers().GetOfferById(def.Id))
         GenerateOffer(def);
 }
 

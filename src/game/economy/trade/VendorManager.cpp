@@ -18,7 +18,7 @@ namespace {
 
 constexpr TimeSpan OneDay{TimeSpan::TicksPerDay};
 
-VendorSave& Saved()
+VendorSave& SavedVendor()
 {
     return App::CurrentSaveData().VendorSave;
 }
@@ -66,7 +66,7 @@ struct VendorManager::Order {
 
 void VendorManager::Initialize(CompletionCallback onComplete, FailureCallback)
 {
-    _dateTime = DateTime(Saved().StartDateTime);
+    _dateTime = DateTime(SavedVendor().StartDateTime);
     Events::OneSecondTick.Add(this, &VendorManager::OneSecondTick);
     GameEvents::LoadingCompleted.Add(this, &VendorManager::OnLoadingCompleted);
     onComplete();
@@ -87,16 +87,16 @@ TimeSpan VendorManager::TimeToNextDay()
 
 void VendorManager::OneSecondTick()
 {
-    if (_isLoadingCompleted && IsUnlocked() && (Saved().Quests.empty() || LastMorning() > _dateTime))
+    if (_isLoadingCompleted && IsUnlocked() && (SavedVendor().Quests.empty() || LastMorning() > _dateTime))
         Generate();
 }
 
 void VendorManager::Generate()
 {
     _dateTime = Clock::Now();
-    Saved().Quests.clear();
-    Saved().StartDateTime = _dateTime.Ticks();
-    Saved().IsFinalRewardClaimed = false;
+    SavedVendor().Quests.clear();
+    SavedVendor().StartDateTime = _dateTime.Ticks();
+    SavedVendor().IsFinalRewardClaimed = false;
     GenerateQuests();
     GenerateReward();
     OnGenerated();
@@ -116,15 +116,15 @@ void VendorManager::GenerateQuest(std::string_view type)
                         : type == Constants::VendorConditionProduct   ? OrderProduct(quest)
                                                                       : OrderMaterials(quest);
     const int reward = Saturate(quest.RewardCoef * static_cast<float>(order.value));
-    Saved().Quests.push_back(std::make_shared<VendorQuestSave>(
+    SavedVendor().Quests.push_back(std::make_shared<VendorQuestSave>(
         VendorQuestSave{.QuestId = quest.Id, .Conditions = order.conditions, .CoinReward = reward}));
 }
 
 void VendorManager::GenerateReward()
 {
     const VendorFinalRewardDefinition& gift = App::Definitions().GetVendorFinalReward();
-    Saved().FinalRewardDefId = gift.Id;
-    Saved().FinalReward = gift.Reward;
+    SavedVendor().FinalRewardDefId = gift.Id;
+    SavedVendor().FinalReward = gift.Reward;
 }
 
 // A request is worth nothing until the player has chosen a candy for it.

@@ -11,8 +11,8 @@ namespace grellan {
 
 namespace {
 
-constexpr float SwellScale = 1.1f;
-constexpr float SettleSeconds = 0.2f;
+constexpr float CounterSwellScale = 1.1f;
+constexpr float CounterSettleSeconds = 0.2f;
 
 } // namespace
 
@@ -40,8 +40,8 @@ void UIResourceAmount::ResourceChanged(const std::string& id)
         return;
     Text->SetText(App::Resources().GetResourceAmount(id));
     Tween::KillAll(Object());
-    Object().SetLocalScale(SwellScale);
-    Tween::Scale(Object(), 1, SettleSeconds);
+    Object().SetLocalScale(CounterSwellScale);
+    Tween::Scale(Object(), 1, CounterSettleSeconds);
 }
 
 void UICoinCount::OnLoadingCompleted()
