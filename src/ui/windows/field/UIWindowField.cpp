@@ -5,6 +5,7 @@
 #include "game/definitions/rows/ProductDefinition.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/save/records/BuildingData.h"
+#include "tutorial/TutorialEvents.h"
 #include "tutorial/elements/VisualElement.h"
 #include "ui/production/UIBuildingRecipes.h"
 #include "ui/production/UIProductSlot.h"
@@ -17,8 +18,8 @@ void UIWindowField::OnStarted()
     ToolHint::Bind(*DraggableSickle, *Arrow);
     DraggableSickle->DraggableDragStarted.Add(this, &Self::SickleDragStarted);
     DraggableSickle->DraggableDragged.Add(this, &Self::SickleDragged);
-    DraggableSickle->DraggableReleasedOnTarget.Add(this, &Self::SickleReleased);
-    DraggableSickle->DraggableReleasedOutsideTarget.Add(this, &Self::SickleReleased);
+    DraggableSickle->DraggableReleasedOnTarget.Add(this, &Self::SweepEnded);
+    DraggableSickle->DraggableReleasedOutsideTarget.Add(this, &Self::SweepEnded);
     DraggableSickle->DraggableClicked.Add(this, &Self::SickleReleased);
     GameEvents::BuildingSelected.Add(this, &Self::OnBuildingSelected);
 }
@@ -71,6 +72,12 @@ void UIWindowField::SickleDragStarted()
 void UIWindowField::SickleDragged()
 {
     GameEvents::FieldSickleDragging();
+}
+
+void UIWindowField::SweepEnded()
+{
+    SickleReleased();
+    TutorialEvents::TutorialCustomTriggerEvent("SickleSwept");
 }
 
 void UIWindowField::SickleReleased()

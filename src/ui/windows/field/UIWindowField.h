@@ -32,6 +32,7 @@ private:
 
     void SickleDragStarted();
     void SickleDragged();
+    void SweepEnded();
     void SickleReleased();
 
     Ref<BuildingBehaviour> _building;
