@@ -16,7 +16,8 @@ endif()
 set(GRELLAN_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or nothing")
 if(GRELLAN_SANITIZERS)
     add_compile_options(-fsanitize=${GRELLAN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${GRELLAN_SANITIZERS})
+    # Relocating the sanitizers' own tables would take longer than most tests do.
+    add_link_options(-fsanitize=${GRELLAN_SANITIZERS} -no-pie)
 endif()
 
 find_program(CCACHE ccache)

@@ -12,7 +12,7 @@ Value ScriptedServer::Seen::Json() const
     return ParseJson(body);
 }
 
-ScriptedServer::ScriptedServer() : _server(std::bind_front(&ScriptedServer::Answer, this)) {}
+ScriptedServer::ScriptedServer() : _server(std::bind_front(&ScriptedServer::Serve, this)) {}
 
 ScriptedServer::~ScriptedServer()
 {
@@ -25,6 +25,12 @@ void ScriptedServer::On(const std::string& path, std::vector<Reply> replies)
 {
     const std::lock_guard lock(_mutex);
     _replies[path] = std::move(replies);
+}
+
+void ScriptedServer::Distort(const std::string& path, std::function<std::string(const std::string&)> distortion)
+{
+    const std::lock_guard lock(_mutex);
+    _distortions[path] = std::move(distortion);
 }
 
 std::vector<ScriptedServer::Seen> ScriptedServer::Requests(std::string_view pathStart) const
@@ -43,6 +49,14 @@ ScriptedServer::Reply ScriptedServer::Success(const std::string& dataJson)
 ScriptedServer::Reply ScriptedServer::Failure(int code, const std::string& message)
 {
     return {fmt::format(R"({{"RequestId":"0123456789","Error":{{"Code":{},"ErrorMessage":"{}"}}}})", code, message)};
+}
+
+void ScriptedServer::Serve(const httplib::Request& request, httplib::Response& response)
+{
+    Answer(request, response);
+    const std::lock_guard lock(_mutex);
+    if (const auto& distortion = _distortions[request.target])
+        response.body = distortion(response.body);
 }
 
 void ScriptedServer::Answer(const httplib::Request& request, httplib::Response& response)

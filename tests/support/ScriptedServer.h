@@ -35,6 +35,8 @@ public:
 
     // The replies for a path, with its query; the last one repeats. With none, it is answered as usual again.
     void On(const std::string& path, std::vector<Reply> replies);
+    // Whatever would be answered on this path passes through the function first, on a thread of the server.
+    void Distort(const std::string& path, std::function<std::string(const std::string&)> distortion);
     // The requests so far whose path begins like this, in the order they came.
     std::vector<Seen> Requests(std::string_view pathStart = {}) const;
 
@@ -43,12 +45,14 @@ public:
     static Reply Failure(int code, const std::string& message = "no");
 
 private:
+    void Serve(const httplib::Request& request, httplib::Response& response);
     void Answer(const httplib::Request& request, httplib::Response& response);
 
     mutable std::mutex _mutex;
     std::condition_variable _closing;
     bool _closed = false;
     std::map<std::string, std::vector<Reply>> _replies;
+    std::map<std::string, std::function<std::string(const std::string&)>> _distortions;
     std::vector<Seen> _seen;
     LoopbackServer _server;
 };

@@ -7,6 +7,7 @@
 #include "drive/Targets.h"
 #include "drive/TutorialFollower.h"
 #include "drive/autoplay/Autoplay.h"
+#include "drive/WayOut.h"
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
 
@@ -88,8 +89,9 @@ const Command Commands[] = {
 
     // Players
     {"follow", 0, 1, Follow},
-    {"monkey", 1, 1, [](Call& c) { Monkey(c.driver).Play(Saturate(c.Number())); }},
     {"autoplay", 1, 1, [](Call& c) { c.report = Autoplay(c.driver).PlayTo(Saturate(c.Number())); }},
+    {"monkey", 1, 1, [](Call& c) { c.report = Monkey(c.driver).Play(Saturate(c.Number())); }},
+    {"backout", 0, 0, [](Call& c) { WayOut(c.driver).Take(); }},
 
     // Reports
     {"state", 0, 0, [](Call& c) { c.report = Reports::State(); }},

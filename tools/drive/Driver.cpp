@@ -54,7 +54,7 @@ void Driver::Quit()
 void Driver::Frames(int count)
 {
     for (int i = 0; i < count; ++i) {
-        RunningHost().Frame(FrameTime);
+        RunningHost().Frame(_secondsPerFrame);
         if (RunningHost().IsQuitRequested())
             return Quit();
     }
@@ -62,7 +62,7 @@ void Driver::Frames(int count)
 
 void Driver::Wait(double seconds)
 {
-    Frames(RoundToInt(seconds / FrameTime));
+    Frames(RoundToInt(seconds / _secondsPerFrame));
 }
 
 void Driver::Away(double seconds)

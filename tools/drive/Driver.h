@@ -26,6 +26,9 @@ public:
     Event<> Launched;
 
     // Time
+    // For playing as on a slow device, which also gets through more of the game in the same time.
+    void SetSecondsPerFrame(float seconds) { _secondsPerFrame = seconds; }
+    float SecondsPerFrame() const { return _secondsPerFrame; }
     void Frames(int count = 1);
     void Wait(double seconds);
     void Away(double seconds);
@@ -47,6 +50,7 @@ private:
     GameOptions _options;
     std::optional<TemporaryFolder> _scratch;
     std::optional<Game> _game;
+    float _secondsPerFrame = FrameTime;
 };
 
 } // namespace grellan

@@ -60,7 +60,7 @@ void Finger::LongPress(Vec2 point)
 void Finger::MoveTo(Vec2 point)
 {
     const Vec2 from = Input::PointerPosition();
-    const float stride = ScreensPerSecond * static_cast<float>(Screen::Height()) * Driver::FrameTime;
+    const float stride = ScreensPerSecond * static_cast<float>(Screen::Height()) * _driver.SecondsPerFrame();
     const int steps = std::max(1, CeilToInt(glm::distance(from, point) / stride));
     for (int step = 1; step <= steps; ++step) {
         Input::PostPointer(Lerp(from, point, static_cast<float>(step) / static_cast<float>(steps)), true);

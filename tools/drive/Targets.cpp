@@ -7,6 +7,7 @@
 #include "host/render/Camera.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Scene.h"
+#include "host/widgets/Widgets.h"
 #include "tutorial/elements/VisualElement.h"
 
 namespace grellan::Targets {
@@ -83,6 +84,13 @@ std::optional<Vec2> PointOf(SceneObject& object)
         return std::nullopt;
     const Vec3 point = camera->WorldToScreenPoint(MiddleOf(object));
     return point.z > 0 ? OnScreen(point) : std::nullopt;
+}
+
+std::optional<Vec2> UncoveredPointOf(SceneObject& object)
+{
+    const auto point = PointOf(object);
+    const auto cover = point ? Widgets::TopmostAt(*point) : nullptr;
+    return !cover || cover->IsWithin(object) ? point : std::nullopt;
 }
 
 } // namespace grellan::Targets

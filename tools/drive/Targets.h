@@ -13,5 +13,7 @@ Vec2 Locate(std::string_view target);
 std::vector<Ref<SceneObject>> FindAll(std::string_view name);
 // Where a finger would touch the object; nothing when that is off screen.
 std::optional<Vec2> PointOf(SceneObject& object);
+// The same, but nothing when some other part of the interface would catch a tap there.
+std::optional<Vec2> UncoveredPointOf(SceneObject& object);
 
 } // namespace grellan::Targets

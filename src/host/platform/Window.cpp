@@ -6,6 +6,14 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory for good. Were it unloaded, that would look like a leak of nobody's.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
+
 namespace grellan {
 
 namespace {
