@@ -1,9 +1,13 @@
 #include "drive/Monkey.h"
 #include "framework/App.h"
+#include "framework/Events.h"
+#include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
+#include "host/core/Lists.h"
 #include "host/data/Json.h"
 #include "host/scene/Scene.h"
+#include "host/widgets/Button.h"
 #include "stress/StressTest.h"
 
 namespace grellan {
@@ -14,19 +18,41 @@ namespace {
 
 constexpr int GesturesBetweenChecks = 250;
 
+// A town that is played for long gains buildings and minions, and each of them listens; but not this many.
+constexpr int GrowthAllowed = 40;
+
+using Census = std::map<std::string, int>;
+
 int Holders(const Life& life) { return life.IsAlive() ? **reinterpret_cast<const int* const*>(&life) : 0; } // TEMP
 
-// What could pile up, by kind: the children of an object, and the handlers, tweens and references on a component.
-std::map<std::string, int> Census()
+// Whatever could pile up: the children of an object, and the handlers of a button or of one of the busiest events.
+Census TakeCensus()
 {
-    std::map<std::string, int> largest;
+    Census largest;
     const auto note = [&](const std::string& kind, int count) { largest[kind] = std::max(largest[kind], count); };
     Scene::Root().Visit(Include::Inactive, [&](SceneObject& object) {
         note("children of " + object.Name(), object.ChildCount());
-        for (const auto& component : object.Components())
-            note(fmt::format("holders of {}", component->GetClass().name), Holders(component->Lifetime()));
+        if (const auto button = object.GetComponent<Button>())
+            note("handlers of " + object.Name(), button->OnClick.HandlerCount());
+        for (const auto& component : object.Components()) note(fmt::format("holders of {}", component->GetClass().name), Holders(component->Lifetime())); // TEMP
     });
+    note("handlers of OneSecondTick", Events::OneSecondTick.HandlerCount());
+    note("handlers of ResourceChanged", GameEvents::ResourceChanged.HandlerCount());
+    note("handlers of PlayerLevelUp", GameEvents::PlayerLevelUp.HandlerCount());
+    note("handlers of BuildingSelected", GameEvents::BuildingSelected.HandlerCount());
+    note("handlers of ProductDropped", GameEvents::ProductDropped.HandlerCount());
+    note("handlers of CameraMoved", GameEvents::CameraMoved.HandlerCount());
+    note("handlers of CameraDragStarted", GameEvents::CameraDragStarted.HandlerCount());
     return largest;
+}
+
+// A window fills itself once, at its first opening. What leaks goes on rising from check to check.
+bool KeepsGrowing(const std::vector<int>& counts)
+{
+    int rises = 0;
+    for (int i = 1; i < Count(counts); ++i)
+        rises += counts[i] > *std::max_element(counts.begin(), counts.begin() + i);
+    return rises > Count(counts) / 2 && counts.back() > counts.front() + GrowthAllowed;
 }
 
 } // namespace
@@ -56,6 +82,7 @@ TEST_P(Monkeys, BreakNothingAndAreNeverStuck)
     if (Round() % 5 == 4)
         options.host.screenSize = {1280, 720};
     driver.Start();
+    driver.SetSecondsPerFrame(0.1f);
 
     Monkey monkey(driver);
     Value report;
@@ -66,13 +93,13 @@ TEST_P(Monkeys, BreakNothingAndAreNeverStuck)
         report = monkey.Play(GesturesBetweenChecks);
         Play("backout");
         ASSERT_THAT(TakeErrors(), IsEmpty());
-        for (const auto& [kind, count] : Census())
+        for (const auto& [kind, count] : TakeCensus())
             history[kind].push_back(count);
     }
     fmt::print(stderr, "{}\n", PrintJson(report));
     for (const auto& [kind, counts] : history) {
-        if (counts.back() > counts[counts.size() / 3] + 3)
-            fmt::print(stderr, "grew {} {}\n", kind, PrintToString(counts));
+        if (counts.back() > counts[counts.size() / 3] + 3) fmt::print(stderr, "grew {} {}\n", kind, PrintToString(counts)); // TEMP
+        EXPECT_FALSE(KeepsGrowing(counts)) << kind << ": " << PrintToString(counts);
     }
 
     // What it leaves behind must load.

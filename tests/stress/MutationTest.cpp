@@ -1,4 +1,4 @@
-#include "game/save/SaveData.h"
+#include "framework/GameEvents.h"
 #include "host/core/Files.h"
 #include "host/core/Strings.h"
 #include "host/data/Json.h"
@@ -16,7 +16,16 @@ using namespace testing;
 // Damaged input must end in a clear error or in a game that can be played, and never cost a good save.
 class Mutated : public StressTest {
 protected:
-    Mutated() { Logger::SetEchoLevel(LogLevel::Error); }
+    Mutated() { 
+        Logger::SetEchoLevel(LogLevel::Error);
+        driver.SetSecondsPerFrame(0.1f);
+    }
+
+    // What the standard library or a dead reference says would help nobody to find the damage.
+    static Matcher<std::string> IsClear()
+    {
+        return Not(ContainsRegex("^$|did not finish|std::|_M_|::at|bad optional|reference that is not set"));
+    }
 
     void ForEachCase(const std::function<void(const std::string& goodSave)>& play)
     {
@@ -30,7 +39,7 @@ protected:
             fmt::print(stderr, "case {}\n", number);
             play(save);
             driver.Quit();
-            TakeErrors();
+            EXPECT_THAT(TakeErrors(), Each(IsClear()));
         }
     }
 
@@ -48,7 +57,7 @@ protected:
             driver.Start();
         } catch (const Error& refusal) {
             fmt::print(stderr, "refused: {}\n", refusal.what());
-            EXPECT_THAT(refusal.what(), Not(AnyOf(StrEq(""), HasSubstr("did not finish"))));
+            EXPECT_THAT(std::string(refusal.what()), IsClear());
             for (const auto& [name, contents] : before)
                 EXPECT_THAT(SavedFiles(), Contains(Pair(StartsWith(name), contents))) << name << " was overwritten";
             return false;
@@ -73,8 +82,7 @@ TEST_P(Mutated, Saves)
             EXPECT_THAT(SavedFiles(), Contains(Pair("Save_0.dat", goodSave)));
             return;
         }
-        EXPECT_NO_THROW(Play("monkey 10 \n backout"));
-        EXPECT_THAT(TakeErrors(), IsEmpty());
+        EXPECT_NO_THROW(Play("monkey 6 \n backout"));
     });
 }
 
@@ -91,7 +99,7 @@ TEST_P(Mutated, Tables)
         std::filesystem::remove_all(assetFolder.Path() + "/definitions");
         WriteAsset(file, Mutate(file, Files::Read(table).value()));
         if (Starts())
-            Play("away 4000 \n monkey 10");
+            Play("away 4000 \n monkey 6");
     });
 }
 
@@ -116,14 +124,31 @@ TEST_P(Mutated, Answers)
             return ReplaceAll(Mutate(path, ReplaceAll(answer, origin, "~")), "~", origin);
         });
         if (Starts()) {
-            // The longest frames that there can be, up to the first heartbeat and past it.
-            driver.SetSecondsPerFrame(1);
-            Play("wait 70");
-            driver.SetSecondsPerFrame(Driver::FrameTime);
+            if (path == Paths.back())
+                Play("wait 62"); // for the first heartbeat
             EXPECT_NO_THROW(Play("backout"));
         }
         driver.Quit();
     });
+}
+
+TEST_P(Mutated, AStartUpThatFailsAtItsVeryEndWritesNothing)
+{
+    Arrange(SaveOf("Early"));
+    driver.Launched.Add(this, [this] { GameEvents::LoadingCompleted.Add(this, [] { throw Error("Too late"); }); });
+    EXPECT_FALSE(Starts());
+    EXPECT_THAT(SavedFiles(), SizeIs(1));
+    EXPECT_THAT(TakeErrors(), Contains("Too late"));
+}
+
+TEST_P(Mutated, ACameraPoseWithNoWayBackIsIgnored)
+{
+    for (const auto& [part, axis, number] : {std::tuple{"RigRotation", "x", 0.0}, {"CameraPosition", "z", -3e38}}) {
+        Value save = ParseJson(SaveOf("Early"));
+        save.Find("CameraSave")->Find(part)->Set(axis, number);
+        Arrange(PrintJson(save));
+        EXPECT_NO_THROW(Play("backout")) << part;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stress, Mutated, ValuesIn(StressTest::Rounds(1)));

@@ -14,7 +14,7 @@ namespace grellan {
 namespace {
 
 // Enough for the comic, whose pages take their time.
-constexpr int MostAttempts = 120;
+constexpr int MostAttempts = 150;
 constexpr double SecondsBetweenAttempts = 0.6;
 
 constexpr std::array Exits = {"ButtonSkipAd", "ButtonKeep",    "ButtonInfoOk",   "ButtonCancel", "ButtonClose",

@@ -14,7 +14,13 @@ bool App::IsLoadingCompleted()
 void AllLoadedExtension::Initialize(CompletionCallback onComplete, FailureCallback)
 {
     IsLoadingCompleted = true;
-    GameEvents::LoadingCompleted();
+    try {
+        GameEvents::LoadingCompleted();
+    } catch (...) {
+        // Start-up fails after all, and what it has half restored must not be saved.
+        IsLoadingCompleted = false;
+        throw;
+    }
     onComplete();
 }
 

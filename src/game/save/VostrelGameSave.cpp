@@ -15,6 +15,15 @@ Ref<SceneObject> RiggedCamera()
     return camera && camera->Object().Parent() ? &camera->Object() : nullptr;
 }
 
+// From a pose that is missing or damaged, no gesture could bring the camera back.
+bool LooksDownOnTheTown(const CameraSave& pose)
+{
+    constexpr float LeastSlope = 0.3f, LowestHeight = 1, FarthestDistance = 300;
+    const Quat rotation = FromEuler(pose.RigRotation);
+    const Vec3 eye = pose.RigPosition + rotation * pose.CameraPosition;
+    return (rotation * Vec3(0, 0, 1)).y < -LeastSlope && eye.y > LowestHeight && glm::length(eye) < FarthestDistance;
+}
+
 } // namespace
 
 Value VostrelGameSave::Snapshot()
@@ -60,8 +69,7 @@ void VostrelGameSave::LoadCamera()
 {
     const auto camera = RiggedCamera();
     const CameraSave& pose = CurrentSaveData().CameraSave;
-    // A file without a pose would put the camera into the ground.
-    if (!camera || pose.CameraPosition == Vec3(0))
+    if (!camera || !LooksDownOnTheTown(pose))
         return;
     camera->SetLocalPosition(pose.CameraPosition);
     camera->Parent()->SetPosition(pose.RigPosition);

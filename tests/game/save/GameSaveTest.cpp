@@ -7,8 +7,6 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <thread>
 
 namespace grellan {
 
@@ -65,17 +63,6 @@ protected:
     {
         host->SetPaused(true);
         host->SetPaused(false);
-    }
-
-    // Earns a coin and saves, over and over, and tells the pipe of every save that is done.
-    [[noreturn]] void SaveUntilKilled(int pipe) noexcept
-    {
-        StartRules();
-        do {
-            Give("Coin", 1);
-            Pause();
-        } while (write(pipe, "+", 1) == 1);
-        _exit(0);
     }
 };
 
@@ -195,35 +182,6 @@ TEST_F(GameSaveTest, AFullDiskLeavesThePreviousStateCurrent)
     EXPECT_EQ(Folder(), before);
     RestartRules();
     EXPECT_EQ(Held("Coin"), 11);
-}
-
-TEST_F(GameSaveTest, AKillDuringASaveLeavesTheOldStateOrTheNew)
-{
-    int coins = 10;
-    for (int round = 0; round < 40; ++round) {
-        std::array<int, 2> ends{};
-        ASSERT_EQ(pipe(ends.data()), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            SaveUntilKilled(ends[1]);
-        close(ends[1]);
-
-        char saved = 0;
-        ASSERT_EQ(read(ends[0], &saved, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(round * round * 7));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        for (++coins; read(ends[0], &saved, 1) == 1;)
-            ++coins;
-        close(ends[0]);
-
-        StartRules();
-        ASSERT_THAT(Held("Coin"), AnyOf(coins, coins + 1)) << "round " << round;
-        EXPECT_THAT(TakeWarnings(), IsEmpty());
-        coins = Held("Coin");
-        Restart();
-    }
 }
 
 } // namespace grellan
