@@ -19,9 +19,11 @@ struct Upset {
 };
 
 constexpr std::array Upsets = {
-    Upset{-3 * Day},      Upset{5 * Year},      Upset{0, "FAR+11"}, Upset{0, "FAR-14"},   Upset{-Hour},
-    Upset{-50 * Year},    Upset{80 * Year},     Upset{3000 * Year}, Upset{0, "ODD-5:45"},
-    Upset{180 * Day, TimeZone::CentralEurope},
+    Upset{-3 * Day},      Upset{5 * Year},
+    Upset{0, "FAR+11"},   Upset{0, "FAR-14"},
+    Upset{-Hour},         Upset{-50 * Year},
+    Upset{80 * Year},     Upset{3000 * Year},
+    Upset{0, "ODD-5:45"}, Upset{180 * Day, TimeZone::CentralEurope},
 };
 
 // The ends of all the timers that are running anywhere in a saved state

@@ -23,8 +23,6 @@ constexpr int GrowthAllowed = 40;
 
 using Census = std::map<std::string, int>;
 
-int Holders(const Life& life) { return life.IsAlive() ? **reinterpret_cast<const int* const*>(&life) : 0; } // TEMP
-
 // Whatever could pile up: the children of an object, and the handlers of a button or of one of the busiest events.
 Census TakeCensus()
 {
@@ -34,7 +32,6 @@ Census TakeCensus()
         note("children of " + object.Name(), object.ChildCount());
         if (const auto button = object.GetComponent<Button>())
             note("handlers of " + object.Name(), button->OnClick.HandlerCount());
-        for (const auto& component : object.Components()) note(fmt::format("holders of {}", component->GetClass().name), Holders(component->Lifetime())); // TEMP
     });
     note("handlers of OneSecondTick", Events::OneSecondTick.HandlerCount());
     note("handlers of ResourceChanged", GameEvents::ResourceChanged.HandlerCount());
@@ -98,7 +95,6 @@ TEST_P(Monkeys, BreakNothingAndAreNeverStuck)
     }
     fmt::print(stderr, "{}\n", PrintJson(report));
     for (const auto& [kind, counts] : history) {
-        if (counts.back() > counts[counts.size() / 3] + 3) fmt::print(stderr, "grew {} {}\n", kind, PrintToString(counts)); // TEMP
         EXPECT_FALSE(KeepsGrowing(counts)) << kind << ": " << PrintToString(counts);
     }
 

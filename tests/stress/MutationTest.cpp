@@ -16,7 +16,8 @@ using namespace testing;
 // Damaged input must end in a clear error or in a game that can be played, and never cost a good save.
 class Mutated : public StressTest {
 protected:
-    Mutated() { 
+    Mutated()
+    {
         Logger::SetEchoLevel(LogLevel::Error);
         driver.SetSecondsPerFrame(0.1f);
     }
@@ -45,7 +46,7 @@ protected:
 
     std::string Mutate(std::string_view what, const std::string& json)
     {
-        const std::string damaged = mutator.Mutate(json);
+        std::string damaged = mutator.Mutate(json);
         fmt::print(stderr, "damage {} {}\n", what, mutator.Changes());
         return damaged;
     }
@@ -59,7 +60,8 @@ protected:
             fmt::print(stderr, "refused: {}\n", refusal.what());
             EXPECT_THAT(std::string(refusal.what()), IsClear());
             for (const auto& [name, contents] : before)
-                EXPECT_THAT(SavedFiles(), Contains(Pair(StartsWith(name), contents))) << name << " was overwritten";
+                EXPECT_THAT(SavedFiles(), testing::Contains(Pair(StartsWith(name), contents)))
+                    << name << " was overwritten";
             return false;
         }
         fmt::print(stderr, "started\n");
@@ -79,7 +81,7 @@ TEST_P(Mutated, Saves)
         const bool fellBack = SavedFiles().contains("Save_1.dat.unreadable");
         Play("away 4000");
         if (fellBack) {
-            EXPECT_THAT(SavedFiles(), Contains(Pair("Save_0.dat", goodSave)));
+            EXPECT_THAT(SavedFiles(), testing::Contains(Pair("Save_0.dat", goodSave)));
             return;
         }
         EXPECT_NO_THROW(Play("monkey 6 \n backout"));
@@ -138,7 +140,7 @@ TEST_P(Mutated, AStartUpThatFailsAtItsVeryEndWritesNothing)
     driver.Launched.Add(this, [this] { GameEvents::LoadingCompleted.Add(this, [] { throw Error("Too late"); }); });
     EXPECT_FALSE(Starts());
     EXPECT_THAT(SavedFiles(), SizeIs(1));
-    EXPECT_THAT(TakeErrors(), Contains("Too late"));
+    EXPECT_THAT(TakeErrors(), testing::Contains("Too late"));
 }
 
 TEST_P(Mutated, ACameraPoseWithNoWayBackIsIgnored)

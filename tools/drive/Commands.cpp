@@ -6,8 +6,8 @@
 #include "drive/Reports.h"
 #include "drive/Targets.h"
 #include "drive/TutorialFollower.h"
-#include "drive/autoplay/Autoplay.h"
 #include "drive/WayOut.h"
+#include "drive/autoplay/Autoplay.h"
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
 

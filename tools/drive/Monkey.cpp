@@ -25,7 +25,7 @@ constexpr std::array Names = {"Toffee",    "",           "<color=red>x</color>",
                               "Ириска 飴", "a;b,c\"d\\", "WWWWWWWWWWWWWWWWWWWWWWWW"};
 // Pressed more often than chance would have it, because they lead further into the game.
 constexpr std::array<std::string_view, 16> Inviting = {
-    "ButtonBuildMenu", "ButtonBuildings", "ButtonEcolab", "ButtonDecoration", "ButtonOk",      "ButtonConfirm",
+    "ButtonBuildMenu", "ButtonBuildings", "ButtonEcolab", "ButtonDecoration", "ButtonOk",       "ButtonConfirm",
     "ButtonSend",      "ButtonBuy",       "ButtonClaim",  "ButtonUpgrade",    "ButtonAddPlace", "ButtonRemove",
     "ButtonCreate",    "ButtonCreateNew", "ButtonChoose", "ButtonCollect"};
 constexpr float SlowFrameTime = 0.1f;
