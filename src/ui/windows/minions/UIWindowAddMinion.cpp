@@ -14,8 +14,7 @@ namespace grellan {
 
 void UIWindowAddMinion::OnStarted()
 {
-    for (const auto& button : {ButtonCloseFullScreen, ButtonCancel, ButtonClose})
-        button->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonCloseFullScreen, ButtonCancel, ButtonClose});
     ButtonBuy->OnClick.Add(this, &Self::Buy);
     GameEvents::MinionLairAddNotificationClicked.Add(this, &UIWindow::Open);
 }

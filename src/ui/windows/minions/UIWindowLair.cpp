@@ -30,7 +30,7 @@ Ref<Minion> FirstMinion()
 
 void UIWindowLair::OnStarted()
 {
-    ButtonClose->OnClick.Add(this, &UIWindow::Close);
+    CloseOnClick({ButtonClose});
     NextMinionButton->OnClick.Add(this, &Self::SelectNextMinion);
     PreviousMinionButton->OnClick.Add(this, &Self::SelectPreviousMinion);
     CategoryHeadButton->OnClick.Add(this, &Self::OpenHeadCategory);
