@@ -1,9 +1,12 @@
 #include "drive/autoplay/Autoplay.h"
 
 #include "drive/autoplay/Errands.h"
+#include "framework/GameEvents.h"
 #include "host/core/Clock.h"
 #include "host/core/Logger.h"
 #include "host/data/Json.h"
+#include "host/scene/Scene.h"
+#include "story/UIWindowStory.h"
 
 namespace grellan {
 
@@ -17,6 +20,9 @@ constexpr std::array VisitingHours{8.0, 12.5, 17.5, 21.0};
 // The game deals with what happened meanwhile once a second.
 constexpr double LookAround = 1.2;
 constexpr double ShortestBreak = 5;
+
+constexpr double LessonDelay = 1.5;
+constexpr int LongestLesson = 100;
 
 constexpr double LongestStandstill = 2 * Day;
 constexpr int MostSlipsInAVisit = 20;
@@ -33,8 +39,10 @@ struct Autoplay::Errand {
 };
 
 Autoplay::Autoplay(Driver& driver)
-    : _driver(driver), _hands(driver), _start(Clock::UtcNow()), _errorsAtStart(Logger::ErrorCount())
-{}
+    : _driver(driver), _hands(driver), _follower(driver), _story(Scene::FindComponent<UIWindowStory>()), _start(Clock::UtcNow()), _errorsAtStart(Logger::ErrorCount())
+{
+    GameEvents::PlayerLevelUp.Add(this, &Autoplay::NoteLevel);
+}
 
 Value Autoplay::PlayTo(int level)
 {
@@ -57,6 +65,8 @@ void Autoplay::Sit(double seconds)
     const double arrival = SecondsSinceStart();
     const auto timeLeft = [&] { return arrival + seconds - SecondsSinceStart(); };
     _driver.Wait(LookAround);
+    if (_driver.Options().tutorial && Town::Level() == 1 && !IsDone())
+        _hands.Note("tutorial steps", _follower.Follow(LongestLesson));
     Tidy();
     for (bool isFirst = true; !IsDone() && timeLeft() > 0; isFirst = false) {
         if (DoRound(isFirst))
@@ -127,9 +137,7 @@ bool Autoplay::DoRound(bool isFirst)
 bool Autoplay::Run(const Errand& errand)
 {
     const auto before = Clock::FrameCount();
-    _hands.IsInterrupted = [] { return Town::Saved().PlayerSave.LevelUpPending; };
     const bool wasBusy = Attempt(errand.name, [&] { return errand.run(_hands); });
-    _hands.IsInterrupted = nullptr;
     if (Clock::FrameCount() != before || wasBusy)
         Tidy();
     return wasBusy;
@@ -138,6 +146,7 @@ bool Autoplay::Run(const Errand& errand)
 // A slip is noted, and the player goes on to something else.
 bool Autoplay::Attempt(std::string_view name, const std::function<bool()>& work)
 {
+    _hands.IsInterrupted = [this] { return HasNews(); };
     try {
         return work();
     } catch (const Interruption&) {
@@ -152,41 +161,51 @@ bool Autoplay::Attempt(std::string_view name, const std::function<bool()>& work)
     }
 }
 
-// Back to the bare town, with every icon landed and every new level collected.
+// Back to the bare town, with every icon landed and everybody heard out.
 void Autoplay::Tidy()
 {
     _hands.LetGo();
-    const auto isPending = [] { return Town::Saved().PlayerSave.LevelUpPending; };
-    const auto tidy = [&] {
-        _hands.IsInterrupted = nullptr;
-        if (isPending())
-            CollectLevel();
-        _hands.IsInterrupted = isPending;
+    const auto tidy = [this] {
+        if (HasNews()) {
+            HearNews();
+            return true;
+        }
         _hands.CloseWindows();
-        _hands.Await("the experience", [] {
-            return Town::Held(Constants::Xp) == 0 || Town::Level() == Count(Town::Tables().PlayerLevels);
-        });
+        _hands.Await("the experience to be counted", [] { return !Town::IsCountingExperience(); });
         return false;
     };
-    while (Attempt("tidying", tidy)) {
+    for (int tries = 1; Attempt("tidying", tidy); ++tries) {
+        if (tries == MostHelpings)
+            throw Error("Stuck at level {} behind a message", Town::Level());
     }
     if (Logger::ErrorCount() > _errorsAtStart)
         throw Error("An error was logged at level {}", Town::Level());
 }
 
-void Autoplay::CollectLevel()
+bool Autoplay::HasNews() const
 {
-    const int level = Town::Level();
-    const Value milestone = Value::Map({{"level", level},
+    return Town::Saved().PlayerSave.LevelUpPending || (_story && _story->IsOpen());
+}
+
+// A new level, and the lesson that may come with it
+void Autoplay::HearNews()
+{
+    _hands.IsInterrupted = nullptr;
+    if (Town::Saved().PlayerSave.LevelUpPending && !(_story && _story->IsOpen()))
+        _hands.Tap("LevelUp/ButtonCollect");
+    for (int step = 0; step < LongestLesson && _follower.Await(LessonDelay) && _follower.Step(); ++step)
+        _hands.Note("tutorial steps");
+}
+
+void Autoplay::NoteLevel()
+{
+    const Value milestone = Value::Map({{"level", Town::Level()},
                                         {"seconds", RoundToInt(SecondsSinceStart())},
                                         {"visit", _visits},
                                         {"coins", Town::Held(Constants::Coin)},
                                         {"gems", Town::Held(Constants::Gem)}});
     Logger::Info("[Autoplay] " + PrintJson(milestone));
     _levels.Add(milestone);
-    _hands.Tap("LevelUp/ButtonCollect");
-    _hands.Await("the level's reward",
-                 [&] { return !Town::Saved().PlayerSave.LevelUpPending || Town::Level() > level; });
 }
 
 void Autoplay::CheckProgress()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "drive/TutorialFollower.h"
 #include "drive/autoplay/Hands.h"
 
 namespace grellan {
 
+class UIWindowStory;
+
 // Plays like a sensible player, by gestures alone: one first sitting, then a few short visits a day. A visit is
 // rounds of errands (Errands.h), with the phone put down while there is nothing to do.
-class Autoplay {
+class Autoplay : public Tracked {
 public:
     explicit Autoplay(Driver& driver);
 
@@ -22,7 +25,9 @@ private:
     bool Run(const Errand& errand);
     bool Attempt(std::string_view name, const std::function<bool()>& work);
     void Tidy();
-    void CollectLevel();
+    bool HasNews() const;
+    void HearNews();
+    void NoteLevel();
     void CheckProgress();
 
     bool IsDone() const;
@@ -31,6 +36,8 @@ private:
 
     Driver& _driver;
     Hands _hands;
+    TutorialFollower _follower;
+    Ref<UIWindowStory> _story;
     DateTime _start;
     int _errorsAtStart;
     int _goal = 0;

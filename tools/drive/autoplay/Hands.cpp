@@ -210,7 +210,7 @@ void Hands::Achieve(const std::string& deed, const Condition& isDone, int times)
 {
     if (!isDone())
         Await(deed, isDone);
-    _deeds[deed] += times;
+    Note(deed, times);
 }
 
 Vec2 Hands::Reach(SceneObject& widget)

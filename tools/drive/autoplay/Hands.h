@@ -57,6 +57,7 @@ public:
     void Await(std::string_view what, const Condition& isSo);
     // The same, for something that counts in the report.
     void Achieve(const std::string& deed, const Condition& isDone, int times = 1);
+    void Note(const std::string& deed, int times = 1) { _deeds[deed] += times; }
     const std::map<std::string, int>& Deeds() const { return _deeds; }
 
     // While this holds, a gesture throws an Interruption.

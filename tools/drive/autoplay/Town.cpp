@@ -8,7 +8,7 @@ namespace grellan::Town {
 
 namespace {
 
-constexpr int LuxuryFactor = 3;
+constexpr int LuxuryFactor = 2;
 
 int SavedUp(std::string_view resource)
 {
@@ -41,6 +41,11 @@ const DefinitionsData& Tables()
 int Level()
 {
     return Saved().PlayerSave.Level;
+}
+
+bool IsCountingExperience()
+{
+    return Held(Constants::Xp) > 0 && Level() < Count(Tables().PlayerLevels);
 }
 
 const ProductDefinition& Recipe(std::string_view product)

@@ -14,6 +14,8 @@ using Buildings = std::vector<Ref<BuildingBehaviour>>;
 const SaveData& Saved();
 const DefinitionsData& Tables();
 int Level();
+// Some is on its way into the level bar, and may yet fill it.
+bool IsCountingExperience();
 const ProductDefinition& Recipe(std::string_view product);
 bool IsFeatureOpen(const std::string& feature);
 
@@ -23,7 +25,7 @@ bool Has(const PriceList& prices);
 bool HasRoomFor(int amount);
 // It can be paid without touching the coins that the next factory takes.
 bool CanAfford(const PriceList& prices);
-// It can be paid three times over.
+// It can be paid twice over.
 bool CanSplashOut(const PriceList& prices);
 
 // Buildings that are out of their presents, by the window that a tap opens
