@@ -57,7 +57,7 @@ void HandOver(Hands& hands, const VendorQuestSave& quest, int number)
 bool GoToMarket(Hands& hands)
 {
     const MarketManager& market = App::MarketManager();
-    if (!Town::IsFeatureOpen(Constants::Market) || market.IsVisited())
+    if (!Town::IsFeatureOpen(Constants::Market) || (market.IsVisited() && !IsBargain(FreeSlot)))
         return false;
     hands.Tap("ButtonMarket");
     BuyBargains(hands);
