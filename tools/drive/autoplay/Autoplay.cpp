@@ -25,7 +25,7 @@ constexpr double LessonDelay = 1.5;
 constexpr int LongestLesson = 100;
 
 constexpr double LongestStandstill = 2 * Day;
-constexpr int MostSlipsInAVisit = 20;
+constexpr int MostSlipsOfAKind = 20;
 constexpr int MostHelpings = 20;
 
 enum class Pace { EveryRound, OnceAVisit };
@@ -61,7 +61,6 @@ Value Autoplay::PlayTo(int level)
 void Autoplay::Sit(double seconds)
 {
     ++_visits;
-    _slipsThisVisit = 0;
     const double arrival = SecondsSinceStart();
     const auto timeLeft = [&] { return arrival + seconds - SecondsSinceStart(); };
     _driver.Wait(LookAround);
@@ -154,8 +153,7 @@ bool Autoplay::Attempt(std::string_view name, const std::function<bool()>& work)
     } catch (const Slip& slip) {
         const std::string note = fmt::format("{}: {}", name, slip.what());
         Logger::Info("[Autoplay] Slipped, " + note);
-        ++_slips[note];
-        if (++_slipsThisVisit > MostSlipsInAVisit)
+        if (++_slips[note] > MostSlipsOfAKind)
             throw Error("Stuck at level {}, {}", Town::Level(), note);
         return false;
     }

@@ -46,7 +46,6 @@ private:
     double _secondsPlayed = 0;
     Value _levels = Value::List();
     std::map<std::string, int> _slips;
-    int _slipsThisVisit = 0;
     int _jobsSeen = 0;
     double _lastProgress = 0;
 };

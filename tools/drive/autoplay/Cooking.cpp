@@ -8,6 +8,8 @@ namespace grellan::Errands {
 namespace {
 
 constexpr int RecipesPerFactory = 3;
+// The window sells no more, also when one of them came with the beginner's pack.
+constexpr int MostPlacesByUpgrade = 5;
 // Gems are for the shop first.
 constexpr int GemsKeptFromHurrying = 60;
 // Quickly had, for the rest of a recipe
@@ -108,7 +110,7 @@ bool UpgradeFactory(Hands& hands)
     std::ranges::stable_sort(factories, {}, [](const auto& factory) { return factory->Save().Level; });
     for (const auto& factory : factories) {
         const auto* next = Town::NextUpgrade(*factory);
-        if (!next || !Town::CanAfford(next->Cost))
+        if (!next || factory->BuildingData->SlotsCount() >= MostPlacesByUpgrade || !Town::CanAfford(next->Cost))
             continue;
         hands.Visit(factory->Object());
         hands.Tap("ButtonAddPlace");
