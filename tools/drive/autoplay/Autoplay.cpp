@@ -39,7 +39,8 @@ struct Autoplay::Errand {
 };
 
 Autoplay::Autoplay(Driver& driver)
-    : _driver(driver), _hands(driver), _follower(driver), _story(Scene::FindComponent<UIWindowStory>()), _start(Clock::UtcNow()), _errorsAtStart(Logger::ErrorCount())
+    : _driver(driver), _hands(driver), _follower(driver), _story(Scene::FindComponent<UIWindowStory>()),
+      _start(Clock::UtcNow()), _errorsAtStart(Logger::ErrorCount())
 {
     GameEvents::PlayerLevelUp.Add(this, &Autoplay::NoteLevel);
 }
