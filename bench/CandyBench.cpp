@@ -10,7 +10,8 @@ namespace {
 // From the template to the pixels, for the shape with the most triangles. The budget is 20 ms.
 void CandyIcon(benchmark::State& state)
 {
-    Driver driver(GameOptions{});
+    Driver driver;
+    driver.Options().tutorial = false;
     driver.Start();
     driver.Draw();
     for (auto _ : state) {

@@ -33,8 +33,9 @@ void StartNextMinute(double previousEnd)
     App::Time().StartTask(60, DateTime::FromOleDate(previousEnd), {WholeRun(), StartNextMinute});
 }
 
-// An endless chain of one-minute tasks, beside 200 that never end.
-void CatchUpAYear(benchmark::State& state)
+// What the clock spends on one link of a chain: 525,600 one-minute tasks that start each other, beside 200 that never
+// end. No chain of the game outgrows its queue and shelf; TownAfterAYear measures a real absence.
+void FollowAChainOfTasks(benchmark::State& state)
 {
     ClockOnly application;
     for (int i = 0; i < 200; ++i)
@@ -44,8 +45,10 @@ void CatchUpAYear(benchmark::State& state)
         Clock::Skip(SecondsInAYear);
         App::Time().CheckRunningTasks();
     }
+    state.counters["per_task"] = {SecondsInAYear / 60,
+                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
-BENCHMARK(CatchUpAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(FollowAChainOfTasks)->Unit(benchmark::kMillisecond);
 
 void LookUpAnExtension(benchmark::State& state)
 {

@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "host/render/Overlay.h"
 #include "host/widgets/Widgets.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +22,7 @@ void OnGallery(benchmark::State& state, void (*work)(Driver&))
 
 BENCHMARK_CAPTURE(OnGallery, IdleFrame, [](Driver& driver) { driver.Frames(); });
 BENCHMARK_CAPTURE(OnGallery, Raycast, [](Driver&) { Widgets::Raycast({270, 300}); });
-BENCHMARK_CAPTURE(OnGallery, MakeQuads, [](Driver&) { Widgets::Paint(); });
+BENCHMARK_CAPTURE(OnGallery, MakeQuads, [](Driver&) { Widgets::Paint(FramePace::Complete); });
 BENCHMARK_CAPTURE(OnGallery, DrawnFrame, [](Driver& driver) { driver.Draw(); })->UseRealTime();
 
 } // namespace

@@ -1,19 +1,18 @@
-#include "drive/Driver.h"
-#include "framework/App.h"
+#include "LateTown.h"
+#include "Stopwatch.h"
 #include "framework/scene/ISelectable.h"
 #include "game/definitions/Definitions.h"
-#include "game/economy/ResourcesManager.h"
-#include "game/economy/buildings/BuildingManager.h"
-#include "game/save/SaveData.h"
+#include "host/physics/Collider.h"
+#include "host/render/Overlay.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/Widgets.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/hud/navigation/UIBuildingsList.h"
 
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace grellan {
 
@@ -22,30 +21,13 @@ namespace {
 constexpr double BudgetMilliseconds = 8;
 constexpr int Runs = 3;
 constexpr int OpeningFrames = 60;
-constexpr int RichLevel = 17;
-
-// By this thread's own clock, which a busy machine does not disturb.
-double MillisecondsOf(const auto& work)
-{
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
-    work();
-    return now() - start;
-}
 
 // Opens every window of the shipped scene for the first time, and notes the slowest frame of each opening.
 class WindowTour {
 public:
     explicit WindowTour(bool painted) : _painted(painted)
     {
-        _driver.Options().tutorial = false;
-        _driver.Start();
-        FurnishTown();
-        _driver.Draw();
+        _town.Draw();
         _windows = Scene::FindComponent<UICanvas>()->Windows;
         std::erase_if(_windows, [](const auto& window) { return window->DefaultState; });
     }
@@ -53,8 +35,12 @@ public:
     // Windows that need a subject get it as in play, by a tap on the town. The others are simply told to open.
     std::map<std::string, double> Run()
     {
-        for (const auto& sight : Scene::Root().GetComponentsInChildren<ISelectable>())
-            Try([&] { sight->Select(); });
+        std::set<std::string> tried;
+        for (const auto& sight : Scene::Root().GetComponentsInChildren<ISelectable>()) {
+            const SceneObject& object = dynamic_cast<Component&>(*sight).Object();
+            if (object.GetComponentInChildren<Collider>() && tried.insert(object.Name()).second)
+                Try([&] { sight->Select(); });
+        }
         Try([] { Scene::FindComponent<UIBuildingsList>()->ShowCategory(Constants::CategoryDecoration); });
         for (const auto& window : _windows) {
             if (!_slowestFrames.contains(window->Object().Name()))
@@ -66,30 +52,11 @@ public:
     int WindowCount() const { return static_cast<int>(_windows.size()); }
 
 private:
-    // One of every building and some of every good, so that the windows are as full as they get.
-    void FurnishTown()
-    {
-        App::CurrentSaveData().PlayerSave.Level = RichLevel;
-        const DefinitionsData& tables = App::Definitions().GetDefinitions();
-        for (const ResourceDefinition& resource : tables.Resources) {
-            if (resource.Storage)
-                App::Resources().AddResource(resource.Id, 1, true);
-        }
-        Vec3 place{3, 0, 28};
-        for (const BuildingDefinition& building : tables.Buildings) {
-            if (building.UiList == Constants::CategoryBuilding) {
-                BuildingData::CreateNewBuilding(building, place, NoRotation)->BuildingSave.BuildTask = nullptr;
-                place.x += 3;
-            }
-        }
-        _driver.Restart();
-    }
-
     void Try(const std::function<void()>& open)
     {
         double slowest = 0;
         try {
-            slowest = MillisecondsOf([&] {
+            slowest = MillisecondsOf(Stopwatch::Wall, [&] {
                 open();
                 Frame();
             });
@@ -97,7 +64,7 @@ private:
             return CloseAll();
         }
         for (int frame = 0; frame < OpeningFrames; ++frame)
-            slowest = std::max(slowest, MillisecondsOf([this] { Frame(); }));
+            slowest = std::max(slowest, MillisecondsOf(Stopwatch::Wall, [this] { Frame(); }));
 
         for (const auto& window : _windows) {
             if (window->IsOpen())
@@ -108,9 +75,9 @@ private:
 
     void Frame()
     {
-        _driver.Frames();
+        _town.Frames();
         if (_painted)
-            Widgets::Paint();
+            Widgets::Paint(FramePace::Live);
         else
             Widgets::Settle();
     }
@@ -121,10 +88,10 @@ private:
             if (window->IsOpen())
                 window->Close();
         }
-        _driver.Wait(1);
+        _town.Wait(1);
     }
 
-    Driver _driver;
+    LateTown _town;
     bool _painted;
     std::vector<Ref<UIWindow>> _windows;
     std::map<std::string, double> _slowestFrames;

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "framework/App.h"
 #include "host/platform/DesktopLoop.h"
 #include "host/platform/Window.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
             options.host.dataFolder = UserDataFolder("grellan");
         Window window("Grellan", options.host.screenSize, Window::Mode::OnScreen);
         Game game(options);
-        DesktopLoop(game.GetHost(), window).Run();
+        DesktopLoop(game.GetHost(), window).Run([&] { return !App::IsLoadingCompleted() && !game.StartUpError(); });
         return game.StartUpError() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& problem) {
         fmt::print(stderr, "grellan: {}\n", problem.what());

@@ -2,6 +2,7 @@
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/Log.h"
 
 namespace grellan {
 
@@ -21,6 +22,7 @@ void AllLoadedExtension::Initialize(CompletionCallback onComplete, FailureCallba
         IsLoadingCompleted = false;
         throw;
     }
+    Log::Debug("Loading completed");
     onComplete();
 }
 

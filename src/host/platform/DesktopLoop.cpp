@@ -21,6 +21,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Keeps the pace where the display does not.
 constexpr std::chrono::microseconds ShortestFrame{16'000};
+constexpr std::chrono::microseconds ShortestHurriedFrame{1'000};
+constexpr std::chrono::milliseconds HurriedDrawingGap{50};
 // A hitch must not make things jump.
 constexpr float LongestFrameSeconds = 1.0f / 3;
 
@@ -72,7 +74,7 @@ void PostFinger(const SDL_TouchFingerEvent& finger)
 
 } // namespace
 
-void DesktopLoop::Run()
+void DesktopLoop::Run(const std::function<bool()>& isLoading)
 {
     const QuitSignals signals;
     Device::UrlOpened.Add(this, [](const std::string& address) {
@@ -81,30 +83,37 @@ void DesktopLoop::Run()
     });
     Screen::Resize(_window.DrawableSize());
 
-    auto lastFrame = SteadyClock::now();
+    _lastFrame = SteadyClock::now();
     while (!_host.IsQuitRequested()) {
         SDL_Event event;
         if (_host.IsPaused()) {
             if (SDL_WaitEvent(&event))
                 Handle(event);
-            lastFrame = SteadyClock::now();
+            _lastFrame = SteadyClock::now();
         } else if (SDL_PollEvent(&event)) {
             Handle(event);
         } else {
-            const auto now = SteadyClock::now();
-            const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
-            _host.Frame(std::min(elapsed.count(), LongestFrameSeconds));
-            Draw();
-            std::this_thread::sleep_until(now + ShortestFrame);
+            Frame(isLoading());
         }
     }
     _host.Quit();
+}
+
+void DesktopLoop::Frame(bool hurried)
+{
+    const auto now = SteadyClock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(_lastFrame, now);
+    _host.Frame(std::min(elapsed.count(), LongestFrameSeconds));
+    if (!hurried || now - _lastDrawing > HurriedDrawingGap)
+        Draw();
+    std::this_thread::sleep_until(now + (hurried ? ShortestHurriedFrame : ShortestFrame));
 }
 
 void DesktopLoop::Draw()
 {
     PerRun<Renderer>().DrawFrame();
     _window.Present();
+    _lastDrawing = SteadyClock::now();
 }
 
 void DesktopLoop::Handle(const SDL_Event& event)

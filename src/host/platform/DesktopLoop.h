@@ -4,6 +4,9 @@
 #include "host/core/Ref.h"
 #include "host/platform/Window.h"
 
+#include <chrono>
+#include <functional>
+
 union SDL_Event;
 struct SDL_WindowEvent;
 
@@ -15,9 +18,11 @@ class DesktopLoop : public Tracked {
 public:
     DesktopLoop(Host& host, Window& window) : _host(host), _window(window) {}
 
-    void Run();
+    // Loading takes many frames with next to nothing in them, so meanwhile they hurry and only a few are drawn.
+    void Run(const std::function<bool()>& isLoading);
 
 private:
+    void Frame(bool hurried);
     void Draw();
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
@@ -25,6 +30,7 @@ private:
 
     Host& _host;
     Window& _window;
+    std::chrono::steady_clock::time_point _lastFrame, _lastDrawing;
 };
 
 } // namespace grellan

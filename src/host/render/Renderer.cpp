@@ -52,13 +52,13 @@ bool HasTwinAmong(std::span<const DrawItem> items, const DrawItem& item)
 
 void Renderer::DrawFrame()
 {
-    ComposeFrame();
+    ComposeFrame(FramePace::Live);
     TheGpu().ScreenTarget->CopyToScreen();
 }
 
 Texture Renderer::Screenshot()
 {
-    ComposeFrame();
+    ComposeFrame(FramePace::Complete);
     return TheGpu().ScreenTarget->ReadBack();
 }
 
@@ -136,10 +136,10 @@ std::span<const DrawItem> Renderer::ItemsSeenBy(const Camera& camera, const View
     return _items;
 }
 
-void Renderer::ComposeFrame()
+void Renderer::ComposeFrame(FramePace pace)
 {
     FlatPainter& overlay = TheGpu().Overlay;
-    overlay.Begin(Screen::Size());
+    overlay.Begin(Screen::Size(), pace);
     if (_overlay)
         _overlay(overlay);
     // Icons that the overlay has just asked for are rendered once, and are no part of what a frame costs.

@@ -14,7 +14,7 @@ public:
     void DrawFrame();
     void SetOverlay(std::function<void(OverlayPainter&)> paint) { _overlay = std::move(paint); }
     const FrameStats& Stats() const { return _stats; }
-    // The same picture, as a texture.
+    // The same picture with nothing missing, as a texture.
     Texture Screenshot();
 
     // Off-screen pictures. A camera's are taken in plain daylight and without shadows, whatever the time of day.
@@ -27,7 +27,7 @@ private:
     static View ViewOf(const Camera& camera, Int2 size);
     Texture Paint(const View& view, std::span<const DrawItem> items, Int2 size, Color background);
     std::span<const DrawItem> ItemsSeenBy(const Camera& camera, const View& view);
-    void ComposeFrame();
+    void ComposeFrame(FramePace pace);
     void DrawMainCamera();
 
     std::function<void(OverlayPainter&)> _overlay;

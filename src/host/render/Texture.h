@@ -38,6 +38,7 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    bool IsPainted() const { return !_paint; }
     std::span<const Pixel> Pixels() const;
     Pixel At(int x, int y) const { return Pixels()[static_cast<std::size_t>(y) * _width + x]; }
 

@@ -178,11 +178,14 @@ Vec2 Sprite::Size() const
     return _size;
 }
 
-Texture Sprite::Rasterise(int longSide, bool grey) const
+std::function<Texture()> Sprite::Rasteriser(int longSide, bool grey) const
 {
     const Vec2 natural = Size();
     const Int2 size = glm::max(glm::round(natural * (longSide / std::max(natural.x, natural.y))), 1.0f);
-    return Finish(_texture ? Shrink(*_texture, size) : DrawSvg(_svg, size, _file), grey);
+    if (!_texture)
+        return [svg = _svg, file = _file, size, grey] { return Finish(DrawSvg(svg, size, file), grey); };
+    _texture->Pixels();
+    return [texture = _texture, size, grey] { return Finish(Shrink(*texture, size), grey); };
 }
 
 Pixel Greyed(Pixel pixel)

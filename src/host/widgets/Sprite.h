@@ -18,7 +18,10 @@ public:
     // In the picture's own units.
     Vec2 Size() const;
     // At most this many pixels along its longer side.
-    Texture Rasterise(int longSide, bool grey) const;
+    Texture Rasterise(int longSide, bool grey) const { return Rasteriser(longSide, grey)(); }
+    // The same as a job for any thread. A portrait that awaits its rendering is rendered first, here and now.
+    std::function<Texture()> Rasteriser(int longSide, bool grey) const;
+    bool AwaitsRendering() const { return _texture && !_texture->IsPainted(); }
 
 private:
     void Open() const;

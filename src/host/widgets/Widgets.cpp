@@ -31,7 +31,8 @@ void Widgets::Start()
     ClassRegistry::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, FaceCamera, Image, Text, Button, Slider,
                        InputField, ScrollRect, Row, Column, GridLayout>();
     PerRun<Fonts>(); // A missing font stops the run here, with its message.
-    PerRun<Renderer>().SetOverlay([](OverlayPainter& overlay) { overlay.PaintOnScreen(Paint(), Mat4(1)); });
+    PerRun<Renderer>().SetOverlay(
+        [](OverlayPainter& overlay) { overlay.PaintOnScreen(Paint(overlay.Pace()), Mat4(1)); });
 }
 
 void Widgets::RoutePointer()
@@ -47,11 +48,11 @@ void Widgets::Settle()
     RectTransform::SettleLayouts();
 }
 
-const DrawList& Widgets::Paint()
+const DrawList& Widgets::Paint(FramePace pace)
 {
     Settle();
     Painter& painter = PerRun<Painter>();
-    painter.BeginFrame();
+    painter.BeginFrame(pace);
     for (const Canvas* canvas : Canvas::BackToFront())
         CanvasWalk::Paint(*canvas, painter);
     return painter.List();

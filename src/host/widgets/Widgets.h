@@ -5,6 +5,7 @@
 namespace grellan {
 
 class DrawList;
+enum class FramePace;
 
 // All the canvases together. Points are pixels from the bottom left.
 class Widgets {
@@ -19,7 +20,7 @@ public:
     static void Start();
     static void RoutePointer();
     static void Settle();
-    static const DrawList& Paint();
+    static const DrawList& Paint(FramePace pace);
 };
 
 } // namespace grellan

@@ -1,6 +1,7 @@
 #include "WidgetTest.h"
 
 #include "host/data/ClassRegistry.h"
+#include "host/render/DrawList.h"
 #include "host/render/Renderer.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/MeshModifier.h"
@@ -64,7 +65,7 @@ TEST_F(PaintTest, SpritesStandUprightKeepTheirAspectAndShareOneBatchWithText)
 )");
     Image& flag = Get<Image>("Flag");
     EXPECT_EQ(Look({{200, 540}, {200, 520}, {200, 440}, {340, 440}}), ".RB.");
-    EXPECT_EQ(Widgets::Paint().Batches().size(), 1u);
+    EXPECT_EQ(Widgets::Paint(FramePace::Complete).Batches().size(), 1u);
     flag.SetGrey(true);
     EXPECT_EQ(Look({{200, 520}}), "-");
 
@@ -82,22 +83,37 @@ TEST_F(PaintTest, ABrokenPictureIsReportedOnceAndLeavesTheRest)
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken.png")));
 }
 
-TEST(AtlasTest, DropsWhatPiledUpButNotWhatEveryFrameNeeds)
+TEST_F(PaintTest, ALiveFrameCatchesUpWithItsSpritesAndNeverDropsOneThatGrows)
 {
-    Atlas atlas;
-    int rasterised = 0;
-    const auto frame = [&] {
-        rasterised = 0;
-        atlas.Trim();
-        for (uint32_t source = 0; source < 5; ++source) {
-            atlas.Get({Atlas::Kind::Sprite, source}, [&] {
-                ++rasterised;
-                return Atlas::Picture{Texture(1000, 1000)};
-            });
-        }
-        return rasterised;
+    WriteAsset("Dot.svg", R"(<svg viewBox="0 0 2 2"><circle cx="1" cy="1" r="1"/></svg>)");
+    Show("/Dot: {RectTransform: {Size: 500}, Image: {Sprite: Dot}}");
+    const auto shownWidth = [] {
+        const auto batches = Widgets::Paint(FramePace::Live).Batches();
+        return batches.empty() ? 0 : batches.front().Texture->Width();
     };
-    EXPECT_THAT((std::array{frame(), frame(), frame(), frame()}), testing::ElementsAre(5, 5, 0, 0));
+    while (shownWidth() == 0) {
+    }
+    Get<Image>("Dot").Object().SetLocalScale(4);
+    for (int width = 0; width != 2048; width = shownWidth())
+        ASSERT_NE(shownWidth(), 0);
+}
+
+TEST(AtlasTest, KeepsWhatEveryFrameNeedsOnOnePageWhileOthersComeAndGo)
+{
+    const Atlas::Key first{Atlas::Kind::Sprite, 1}, steady{Atlas::Kind::Glyph};
+    const Pixel red{255, 0, 0, 255};
+    Atlas atlas;
+    const auto page = atlas.Get(first, [] { return Atlas::Picture{Texture(30, 30)}; }).Page;
+    atlas.Get(steady, [&] { return Atlas::Picture{Texture(30, 30, red)}; });
+    for (uint32_t source = 2; source < 500; ++source) {
+        atlas.Trim();
+        const auto passing = atlas.Get({Atlas::Kind::Sprite, source}, [] { return Atlas::Picture{Texture(99, 99)}; });
+        const Atlas::Region* kept = atlas.Find(steady);
+        ASSERT_TRUE(kept && kept->Page == page && passing.Page == page);
+        const Int2 middle(kept->Uv(Vec2(0.5f)) * Vec2(page->Width(), page->Height()));
+        ASSERT_EQ(page->At(middle.x, middle.y), red);
+    }
+    EXPECT_FALSE(atlas.Find(first));
 }
 
 } // namespace

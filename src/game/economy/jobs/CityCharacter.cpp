@@ -2,7 +2,7 @@
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"
-#include "framework/time/DelayedCall.h"
+#include "framework/time/TimeManager.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/candy/CustomCandyRequirementData.h"
@@ -101,15 +101,18 @@ int CityCharacter::CalculateNextMilestoneJobRequirement() const
 {
     if (!CityCharacterSave)
         return 0;
-    const auto rows = App::Definitions().GetAllCharacterMilestoneDefinitions(Id);
-    const auto* next = FindBy(rows, &CharacterMilestonesDefinition::Milestone, MilestonesCompleted() + 1);
-    return next ? (*next)->MilestoneValue : 0;
+    for (const auto& row : App::Definitions().GetDefinitions().CharacterMilestones) {
+        if (row.CharacterId == Id && row.Milestone == MilestonesCompleted() + 1)
+            return row.MilestoneValue;
+    }
+    return 0;
 }
 
 bool CityCharacter::HaveMilestoneCompleted() const
 {
+    const auto& rows = App::Definitions().GetDefinitions().CharacterMilestones;
     return CityCharacterSave &&
-           MilestonesCompleted() < Count(App::Definitions().GetAllCharacterMilestoneDefinitions(Id)) &&
+           MilestonesCompleted() < std::ranges::count(rows, Id, &CharacterMilestonesDefinition::CharacterId) &&
            JobsCompleted() >= CalculateNextMilestoneJobRequirement();
 }
 
@@ -198,8 +201,7 @@ void CityCharacter::RefreshPosture()
 
 void CityCharacter::DelayedWave()
 {
-    _delayedWaveCall.Kill();
-    _delayedWaveCall = DelayedCall::To({this, &Self::Wave}, WaveTime.Random());
+    App::Time().RescheduleDelayedCall(_delayedWaveCall, WaveTime.Random(), RescheduleMode::ALWAYS);
 }
 
 void CityCharacter::Wave()

@@ -88,7 +88,7 @@ private:
     Pose _defaultPose;
     int _maxHearts = 0;
     Tween _tween;
-    Tween _delayedWaveCall;
+    const Callback<> _delayedWaveCall{this, &CityCharacter::Wave};
 };
 
 } // namespace grellan

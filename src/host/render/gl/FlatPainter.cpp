@@ -46,8 +46,9 @@ FlatPainter::FlatPainter()
     GlAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, Color));
 }
 
-void FlatPainter::Begin(Vec2 screenSize)
+void FlatPainter::Begin(Vec2 screenSize, FramePace pace)
 {
+    _pace = pace;
     _screenSize = screenSize;
     _vertices.clear();
     _indices.clear();

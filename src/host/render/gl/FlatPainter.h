@@ -11,7 +11,8 @@ class FlatPainter final : public OverlayPainter {
 public:
     FlatPainter();
 
-    void Begin(Vec2 screenSize);
+    void Begin(Vec2 screenSize, FramePace pace);
+    FramePace Pace() const override { return _pace; }
     void PaintOnScreen(const DrawList& list, const Mat4& canvasToScreen) override;
     void PaintInWorld(const DrawList& list, const Mat4& canvasToWorld, const Camera& camera) override;
     // Into the bound target.
@@ -39,6 +40,7 @@ private:
     GlBuffer _vertexBuffer, _indexBuffer;
     TextureCache _textures;
     std::shared_ptr<const Texture> _white;
+    FramePace _pace = FramePace::Complete;
     Vec2 _screenSize{1};
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;

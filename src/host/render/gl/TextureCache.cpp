@@ -1,5 +1,7 @@
 #include "host/render/gl/TextureCache.h"
 
+#include <algorithm>
+
 namespace grellan {
 namespace {
 
@@ -14,13 +16,16 @@ void Upload(const Texture& texture, const PixelRect& region)
 {
     if (region.IsEmpty())
         return;
-    std::vector<Pixel> pixels;
-    pixels.reserve(static_cast<std::size_t>(region.Width) * region.Height);
-    for (int y = region.Y; y < region.Y + region.Height; ++y)
-        for (const Pixel pixel : texture.Pixels().subspan(y * texture.Width() + region.X, region.Width))
-            pixels.push_back(Premultiplied(pixel));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, region.X, region.Y, region.Width, region.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+    // In bands, which spares a second copy of a whole page.
+    constexpr int BandHeight = 16;
+    std::vector<Pixel> band(static_cast<std::size_t>(region.Width) * BandHeight);
+    for (int top = region.Y, end = region.Y + region.Height; top < end; top += BandHeight) {
+        const int rows = std::min(BandHeight, end - top);
+        for (int row = 0; row < rows; ++row)
+            std::ranges::transform(texture.Pixels().subspan((top + row) * texture.Width() + region.X, region.Width),
+                                   &band[row * region.Width], Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.X, top, region.Width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
 }
 
 } // namespace

@@ -77,6 +77,13 @@ std::shared_ptr<Mesh> MeshBuilder::Build(int slotCount) const
     mesh->SlotCount = slotCount;
     if (_solids.empty())
         return mesh;
+    std::size_t points = 0, triangles = 0;
+    for (const Solid& solid : _solids) {
+        points += solid.Points.size();
+        triangles += solid.Triangles.size();
+    }
+    mesh->Vertices.reserve(points);
+    mesh->Triangles.reserve(triangles);
     for (const Solid& solid : _solids) {
         Append(*mesh, solid, VisibleTriangles(solid));
         mesh->Bounds.Include(solid.Box.min);

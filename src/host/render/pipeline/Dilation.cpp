@@ -14,18 +14,25 @@ std::vector<float> Dilated(const Texture& mask, float pixels)
     const int reach = static_cast<int>(std::ceil(pixels));
     const auto source = mask.Pixels();
     std::vector<float> cover(source.size());
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            // The brush has a soft rim, which keeps the line smooth.
-            const float weight = std::min(pixels + 1 - glm::length(Vec2(dx, dy)), 1.0f);
-            if (weight <= 0)
-                continue;
-            for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
-                for (int x = std::max(0, -dx); x < std::min(width, width - dx); ++x) {
-                    float& covered = cover[y * width + x];
-                    covered = std::max(covered, weight * source[(y + dy) * width + x + dx].A);
-                }
+    const auto isSolid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && source[y * width + x].A == 255;
+    };
+    const auto dab = [&](int x, int y, float alpha) {
+        for (int row = std::max(y - reach, 0); row < std::min(y + reach + 1, height); ++row) {
+            for (int column = std::max(x - reach, 0); column < std::min(x + reach + 1, width); ++column) {
+                // The brush has a soft rim, which keeps the line smooth.
+                const float weight = std::min(pixels + 1 - glm::length(Vec2(column - x, row - y)), 1.0f);
+                cover[row * width + column] = std::max(cover[row * width + column], weight * alpha);
             }
+        }
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Whatever an inner pixel would reach, the edge reaches too.
+            if (isSolid(x, y) && isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1))
+                cover[y * width + x] = 255;
+            else if (const float alpha = source[y * width + x].A; alpha > 0)
+                dab(x, y, alpha);
         }
     }
     return cover;

@@ -37,20 +37,22 @@ public:
         Vec2 Uv(Vec2 at) const { return UvTopLeft + UvSize * Vec2(at.x, 1 - at.y); }
     };
 
+    const Region* Find(const Key& key);
     template <class Rasteriser>
     const Region& Get(const Key& key, Rasteriser rasterise)
     {
-        const auto found = _regions.find(key);
-        return found != _regions.end() ? found->second : _regions.emplace(key, Pack(rasterise())).first->second;
+        const Region* found = Find(key);
+        return found ? *found : Add(key, rasterise());
     }
 
-    // Between frames: starts afresh once pictures that are no longer shown have piled up.
+    // Between frames: once pictures have piled up, keeps only those that the last frame asked for. Doing so before the
+    // page is full spares a second one, between which the draw calls would go back and forth.
     void Trim();
 
 private:
     static constexpr int PageWidth = 2048;
     static constexpr int PageHeight = 1024;
-    static constexpr size_t LeastBudget = size_t(2) * PageWidth * PageHeight;
+    static constexpr size_t LeastBudget = size_t(PageWidth) * PageHeight * 7 / 8;
 
     struct Hash {
         size_t operator()(const Key& key) const;
@@ -61,15 +63,21 @@ private:
         int Used = 0;
     };
 
+    struct Entry {
+        Atlas::Region Region;
+        uint32_t LastFrame = 0;
+    };
+
+    const Region& Add(const Key& key, const Picture& picture);
     Region Pack(const Picture& picture);
     PixelRect Reserve(int width, int height);
 
-    std::unordered_map<Key, Region, Hash> _regions;
+    std::unordered_map<Key, Entry, Hash> _entries;
     std::shared_ptr<Texture> _page;
     std::vector<Shelf> _shelves;
     size_t _pixelsHeld = 0;
     size_t _budget = LeastBudget;
-    bool _justEmptied = false;
+    uint32_t _frame = 0;
 };
 
 } // namespace grellan

@@ -67,10 +67,11 @@ Atlas::Picture RasteriseGlyph(Glyph glyph, float size, float outline)
 
 } // namespace
 
-void Painter::BeginFrame()
+void Painter::BeginFrame(FramePace pace)
 {
     _list.Clear();
     _atlas.Trim();
+    _sprites.BeginFrame(pace);
 }
 
 void Painter::BeginObject(const Placement& placement)
@@ -123,7 +124,7 @@ void Painter::DrawBox(const RoundedBox& box, Color bottom, Color top)
                bottom, top, emptyMiddle);
 }
 
-Atlas::Region Painter::RegionOf(const Sprite& sprite, float scale)
+const Atlas::Region* Painter::RegionOf(const Sprite& sprite, float scale)
 {
     // Small pictures get spare pixels, which keep them sharp wherever they fall between the screen's.
     constexpr float Oversampling = 1.3f;
@@ -131,8 +132,7 @@ Atlas::Region Painter::RegionOf(const Sprite& sprite, float scale)
 
     const float shown = _density * scale * std::max(sprite.Size().x, sprite.Size().y);
     const int longSide = StepUp(std::min(shown < LargestOversampled ? shown * Oversampling : shown, LargestSprite), 4);
-    return _atlas.Get({Atlas::Kind::Sprite, sprite.Id(), longSide, _grey},
-                      [&] { return Atlas::Picture{sprite.Rasterise(longSide, _grey)}; });
+    return _sprites.RegionOf(sprite, longSide, _grey);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, float slice, Color bottom, Color top)
@@ -140,10 +140,12 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, float slice, Co
     const Vec2 min = area.min, max = area.max, size = max - min, natural = sprite.Size();
     if (size.x <= 0 || size.y <= 0)
         return;
-    const auto region = RegionOf(sprite, slice > 0 ? 1 : std::max(size.x / natural.x, size.y / natural.y));
+    const auto* region = RegionOf(sprite, slice > 0 ? 1 : std::max(size.x / natural.x, size.y / natural.y));
+    if (!region)
+        return;
     const float border = std::min({slice, size.x / 2, size.y / 2});
     const Vec2 cut = slice / natural;
-    DrawSlices(region, {{min, min + border, max - border, max}, {Vec2(0), cut, 1.0f - cut, Vec2(1)}}, bottom, top,
+    DrawSlices(*region, {{min, min + border, max - border, max}, {Vec2(0), cut, 1.0f - cut, Vec2(1)}}, bottom, top,
                false);
 }
 

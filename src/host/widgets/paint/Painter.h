@@ -2,6 +2,7 @@
 
 #include "host/widgets/paint/Atlas.h"
 #include "host/widgets/paint/Placement.h"
+#include "host/widgets/paint/SpriteWorkshop.h"
 #include "host/widgets/paint/WidgetMesh.h"
 #include "host/widgets/text/Fonts.h"
 
@@ -32,7 +33,7 @@ public:
         Vec2 SecondNormal;
     };
 
-    void BeginFrame();
+    void BeginFrame(FramePace pace);
     const DrawList& List() const { return _list; }
 
     void BeginObject(const Placement& placement);
@@ -59,7 +60,7 @@ private:
         std::array<Vec2, 4> Points;
     };
 
-    Atlas::Region RegionOf(const Sprite& sprite, float scale);
+    const Atlas::Region* RegionOf(const Sprite& sprite, float scale);
     void DrawSlices(const Atlas::Region& region, const Slices& slices, Color bottom, Color top, bool hollow);
     void UsePage(const std::shared_ptr<const Texture>& page);
     Pixel Shade(Color color) const;
@@ -67,6 +68,7 @@ private:
     void Flush();
 
     Atlas _atlas;
+    SpriteWorkshop _sprites{_atlas};
     DrawList _list;
     Placement _placement;
     float _density = 1;
