@@ -10,7 +10,7 @@ void JobCompletedTutorialTrigger::Register()
 {
     _character = GetNextString();
     _complete_count = GetNextInt();
-    TutorialEvents::JobCompleted.Add(this, [this](const std::string& character, int jobsCompleted) {
+    Listen(TutorialEvents::JobCompleted, [this](const std::string& character, int jobsCompleted) {
         if (character == _character && jobsCompleted == _complete_count)
             Trigger();
     });
@@ -19,7 +19,7 @@ void JobCompletedTutorialTrigger::Register()
 void PlayerLevelUpTutorialTrigger::Register()
 {
     _level = GetNextInt();
-    TutorialEvents::PlayerLevelUp.Add(this, [this](int level) {
+    Listen(TutorialEvents::PlayerLevelUp, [this](int level) {
         if (level == _level)
             Trigger();
     });
@@ -29,7 +29,7 @@ void ProductionStartedTutorialTrigger::Register()
 {
     _resourceId = GetNextString();
     _amount = GetNextInt();
-    GameEvents::ProductionStarted.Add(this, [this](const std::string& product) {
+    Listen(GameEvents::ProductionStarted, [this](const std::string& product) {
         if (product == _resourceId && ++_alreadyStarted >= _amount)
             Trigger();
     });
@@ -39,7 +39,7 @@ void ResourceChangedTutorialTrigger::Register()
 {
     _resourceId = GetNextString();
     _minValue = GetNextInt();
-    GameEvents::ResourceChanged.Add(this, [this](const std::string& resource) {
+    Listen(GameEvents::ResourceChanged, [this](const std::string& resource) {
         if (resource == _resourceId && App::Resources().GetResourceAmount(resource) >= _minValue)
             Trigger();
     });
@@ -48,7 +48,7 @@ void ResourceChangedTutorialTrigger::Register()
 void VisualElementRenamedTutorialTrigger::Register()
 {
     _newName = GetNextString();
-    TutorialEvents::VisualElementRenamedEvent.Add(this, [this](const VisualElementRenamedEvent& renamed) {
+    Listen(TutorialEvents::VisualElementRenamedEvent, [this](const VisualElementRenamedEvent& renamed) {
         if (renamed.NewName == _newName)
             Trigger();
     });

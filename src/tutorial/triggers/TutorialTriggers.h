@@ -8,7 +8,7 @@ namespace grellan {
 // Fires whenever its event is raised.
 template <auto& Event>
 class PlainTutorialTrigger : public TutorialTrigger {
-    void Register() override { Event.Add(this, &PlainTutorialTrigger::Trigger); }
+    void Register() override { Listen(Event, &PlainTutorialTrigger::Trigger); }
 };
 
 class GameStartTutorialTrigger : public PlainTutorialTrigger<TutorialEvents::GameStartEvent> {};
@@ -19,7 +19,7 @@ template <auto& Event>
 class NamedTutorialTrigger : public TutorialTrigger {
     void Register() override
     {
-        Event.Add(this, [this, wanted = GetNextString()](const std::string& name) {
+        Listen(Event, [this, wanted = GetNextString()](const std::string& name) {
             if (name == wanted)
                 Trigger();
         });
