@@ -1,6 +1,7 @@
 #include "framework/kit/data/ValueCast.h"
 
 #include "framework/Log.h"
+#include "framework/text/ParseUtils.h"
 #include "host/core/Strings.h"
 #include "host/data/Json.h"
 
@@ -20,13 +21,13 @@ std::optional<Value> OtherReading(const Value& value)
         return Spelled(value);
     if (!value.IsText())
         return std::nullopt;
-    const std::string_view text = Trim(value.AsText());
+    const std::string& text = value.AsText();
     if (const auto integer = ParseNumber<std::int64_t>(text))
         return *integer;
     if (const auto real = ParseNumber<double>(text))
         return *real;
-    if (EqualsIgnoringCase(text, "true") || EqualsIgnoringCase(text, "false"))
-        return EqualsIgnoringCase(text, "true");
+    if (const auto flag = ParseUtils::ParseBool(text))
+        return *flag;
     return std::nullopt;
 }
 

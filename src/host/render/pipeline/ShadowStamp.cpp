@@ -49,11 +49,11 @@ public:
     // Full wherever something rises above the ground.
     HeightField Cover() const
     {
-        constexpr int Ground = ShadowStamp::GroundHeight / ShadowStamp::HighestCaster * 255 + 0.5f;
+        const int ground = RoundToInt(ShadowStamp::GroundHeight / ShadowStamp::HighestCaster * 255);
         constexpr int Gain = ShadowStamp::HighestCaster / ShadeRamp;
         HeightField cover = *this;
         for (std::uint8_t& cell : cover._cells)
-            cell = std::clamp((cell - Ground) * Gain, 0, 255);
+            cell = std::clamp((cell - ground) * Gain, 0, 255);
         return cover;
     }
 
