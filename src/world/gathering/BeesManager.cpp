@@ -5,7 +5,7 @@
 #include "framework/GameEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
 #include "game/definitions/Definitions.h"
-#include "game/economy/ResourcesManager.h"
+#include "game/economy/StorageRoom.h"
 #include "game/save/SaveData.h"
 #include "host/core/Clock.h"
 #include "host/core/Random.h"
@@ -82,10 +82,8 @@ void BeesManager::Release(bool isNew)
 
 void BeesManager::BeeSelected(const Ref<Bee>& bee)
 {
-    if (bee->IsClaimed())
+    if (bee->IsClaimed() || !StorageRoom::Check(1))
         return;
-    if (!App::Resources().HaveFreeCapacity(1))
-        return GameEvents::StorageFull();
     --_save->Count;
     bee->Claim();
     const std::vector<Price> yield{{DefinitionId, 1}, {Constants::Xp, _definition->XpValue}};

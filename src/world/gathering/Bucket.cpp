@@ -4,7 +4,7 @@
 #include "framework/GameEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
 #include "game/definitions/Definitions.h"
-#include "game/economy/ResourcesManager.h"
+#include "game/economy/StorageRoom.h"
 #include "game/economy/gathering/BucketManager.h"
 #include "host/core/Lists.h"
 #include "host/render/Camera.h"
@@ -94,10 +94,8 @@ void Bucket::OnVolumeExited(Ref<Collider> other)
 void Bucket::HandOver()
 {
     const Price yield{_definitionId, App::Definitions().GetProductDefinition(_definitionId).ProductAmount};
-    if (!App::Resources().HaveFreeCapacity(yield.Amount)) {
-        PutAway();
-        return GameEvents::StorageFull();
-    }
+    if (!StorageRoom::Check(yield.Amount))
+        return PutAway();
     GameEvents::ResourceClaimed(MakeClaim({.PriceList = yield, .From = this}));
     if (Splash) {
         Splash->Object().SetPosition(Object().Position());

@@ -12,7 +12,7 @@
 #include "ui/hud/counters/PlayerLevelIcon.h"
 #include "ui/hud/counters/UIResourceAmount.h"
 #include "ui/hud/counters/UIStorageShortcut.h"
-#include "ui/hud/flying/StorageRoom.h"
+#include "game/economy/StorageRoom.h"
 
 namespace grellan {
 

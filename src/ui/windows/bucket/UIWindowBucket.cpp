@@ -19,7 +19,7 @@
 #include "host/widgets/Slider.h"
 #include "host/widgets/Text.h"
 #include "services/AdsExtension.h"
-#include "ui/hud/flying/StorageRoom.h"
+#include "game/economy/StorageRoom.h"
 #include "ui/widgets/animations/TweenArrowAnimation.h"
 #include "ui/widgets/prices/Checkout.h"
 #include "ui/windows/bucket/UIItemBucket.h"

@@ -5,7 +5,7 @@
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
-#include "ui/hud/flying/StorageRoom.h"
+#include "game/economy/StorageRoom.h"
 
 namespace grellan {
 

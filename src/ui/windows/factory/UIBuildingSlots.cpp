@@ -7,7 +7,7 @@
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 #include "host/widgets/Button.h"
-#include "ui/hud/flying/StorageRoom.h"
+#include "game/economy/StorageRoom.h"
 #include "ui/windows/factory/UIBuildingItemSlot.h"
 #include "ui/windows/factory/UIWindowUpgrade.h"
 

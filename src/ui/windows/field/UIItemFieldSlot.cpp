@@ -9,7 +9,7 @@
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/save/records/BuildingData.h"
 #include "ui/framework/UIRayCastHelper.h"
-#include "ui/hud/flying/StorageRoom.h"
+#include "game/economy/StorageRoom.h"
 #include "ui/production/UIProductSlot.h"
 
 namespace grellan {

@@ -7,7 +7,7 @@
 #include "game/definitions/Definitions.h"
 #include "game/economy/trade/MarketManager.h"
 #include "services/AdsExtension.h"
-#include "ui/hud/flying/StorageRoom.h"
+#include "game/economy/StorageRoom.h"
 #include "ui/widgets/prices/Checkout.h"
 
 namespace grellan {

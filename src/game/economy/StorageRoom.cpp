@@ -1,4 +1,4 @@
-#include "ui/hud/flying/StorageRoom.h"
+#include "game/economy/StorageRoom.h"
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"
