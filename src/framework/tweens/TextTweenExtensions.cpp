@@ -37,9 +37,9 @@ Keystrokes ToKeystrokes(std::string_view text, Tags tags)
 
 std::string ScrambleAlphabet(ScrambleMode mode, std::string_view custom)
 {
-    const std::string upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const std::string lower = "abcdefghijklmnopqrstuvwxyz";
-    const std::string numerals = "0123456789";
+    std::string upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string lower = "abcdefghijklmnopqrstuvwxyz";
+    std::string numerals = "0123456789";
     switch (mode) {
     case ScrambleMode::All: return upper + lower + numerals;
     case ScrambleMode::Uppercase: return upper;

@@ -30,7 +30,9 @@ private:
     };
 
     struct Shadows {
-        GlTexture Texture{ShadowMap::Size, ShadowMap::Size, GL_REPEAT};
+        Shadows() : Texture(ShadowMap::Size, ShadowMap::Size, GL_REPEAT) {}
+
+        GlTexture Texture;
         ShadowMap Map;
     };
 

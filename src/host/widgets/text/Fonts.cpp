@@ -85,7 +85,7 @@ Glyph Fonts::Look(char32_t character, bool bold) const
 GlyphCoverage Fonts::Rasterise(Glyph glyph, float pixelsPerEm, float outlinePixels)
 {
     constexpr FT_Fixed One = 0x10000;
-    const FT_Face face = _faces[glyph.Face];
+    FT_Face face = _faces[glyph.Face];
     FT_Glyph shape = nullptr;
     if (FT_Set_Char_Size(face, 0, ToSubpixels(pixelsPerEm), 72, 72) ||
         FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) || FT_Get_Glyph(face->glyph, &shape))

@@ -6,13 +6,13 @@
 #include "framework/random/ListExtensions.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/StorageRoom.h"
 #include "game/save/VostrelGameSave.h"
 #include "host/scene/Scene.h"
 #include "host/tween/Tween.h"
 #include "ui/hud/counters/PlayerLevelIcon.h"
 #include "ui/hud/counters/UIResourceAmount.h"
 #include "ui/hud/counters/UIStorageShortcut.h"
-#include "game/economy/StorageRoom.h"
 
 namespace grellan {
 

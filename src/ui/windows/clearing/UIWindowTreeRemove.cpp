@@ -4,8 +4,8 @@
 #include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/ResourcesManager.h"
-#include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/economy/StorageRoom.h"
+#include "game/economy/buildings/BuildingBehaviour.h"
 
 namespace grellan {
 

@@ -3,11 +3,11 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "game/definitions/rows/ProductDefinition.h"
+#include "game/economy/StorageRoom.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 #include "host/widgets/Button.h"
-#include "game/economy/StorageRoom.h"
 #include "ui/windows/factory/UIBuildingItemSlot.h"
 #include "ui/windows/factory/UIWindowUpgrade.h"
 

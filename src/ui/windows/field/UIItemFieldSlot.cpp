@@ -5,11 +5,11 @@
 #include "game/definitions/Constants.h"
 #include "game/definitions/rows/ProductDefinition.h"
 #include "game/economy/ResourcesManager.h"
+#include "game/economy/StorageRoom.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/save/records/BuildingData.h"
 #include "ui/framework/UIRayCastHelper.h"
-#include "game/economy/StorageRoom.h"
 #include "ui/production/UIProductSlot.h"
 
 namespace grellan {

@@ -5,9 +5,9 @@
 #include "framework/prices/EventResourceClaimed.h"
 #include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/Definitions.h"
+#include "game/economy/StorageRoom.h"
 #include "game/economy/trade/MarketManager.h"
 #include "services/AdsExtension.h"
-#include "game/economy/StorageRoom.h"
 #include "ui/widgets/prices/Checkout.h"
 
 namespace grellan {
