@@ -60,7 +60,7 @@ private:
                 open();
                 Frame();
             });
-        } catch (const Error&) {
+        } catch (const std::exception&) {
             return CloseAll();
         }
         for (int frame = 0; frame < OpeningFrames; ++frame)

@@ -93,25 +93,29 @@ void DesktopLoop::Run(const std::function<bool()>& isLoading)
         } else if (SDL_PollEvent(&event)) {
             Handle(event);
         } else {
-            Frame(isLoading());
+            Frame(isLoading);
         }
     }
     _host.Quit();
 }
 
-void DesktopLoop::Frame(bool hurried)
+void DesktopLoop::Frame(const std::function<bool()>& isLoading)
 {
     const auto now = SteadyClock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(_lastFrame, now);
     _host.Frame(std::min(elapsed.count(), LongestFrameSeconds));
+    const bool hurried = isLoading();
     if (!hurried || now - _lastDrawing > HurriedDrawingGap)
-        Draw();
+        Draw(hurried);
     std::this_thread::sleep_until(now + (hurried ? ShortestHurriedFrame : ShortestFrame));
 }
 
-void DesktopLoop::Draw()
+void DesktopLoop::Draw(bool overlayAlone)
 {
-    PerRun<Renderer>().DrawFrame();
+    if (overlayAlone)
+        PerRun<Renderer>().DrawOverlayAlone();
+    else
+        PerRun<Renderer>().DrawFrame();
     _window.Present();
     _lastDrawing = SteadyClock::now();
 }

@@ -18,12 +18,13 @@ class DesktopLoop : public Tracked {
 public:
     DesktopLoop(Host& host, Window& window) : _host(host), _window(window) {}
 
-    // Loading takes many frames with next to nothing in them, so meanwhile they hurry and only a few are drawn.
+    // Loading takes many frames with next to nothing in them, so meanwhile they hurry, and only a few are drawn:
+    // the loading screen, without the world behind it.
     void Run(const std::function<bool()>& isLoading);
 
 private:
-    void Frame(bool hurried);
-    void Draw();
+    void Frame(const std::function<bool()>& isLoading);
+    void Draw(bool overlayAlone = false);
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void PostMouse(Int2 point, bool held);

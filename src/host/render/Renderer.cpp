@@ -52,13 +52,19 @@ bool HasTwinAmong(std::span<const DrawItem> items, const DrawItem& item)
 
 void Renderer::DrawFrame()
 {
-    ComposeFrame(FramePace::Live);
+    ComposeFrame(Camera::Main().Get(), FramePace::Live);
+    TheGpu().ScreenTarget->CopyToScreen();
+}
+
+void Renderer::DrawOverlayAlone()
+{
+    ComposeFrame(nullptr, FramePace::Live);
     TheGpu().ScreenTarget->CopyToScreen();
 }
 
 Texture Renderer::Screenshot()
 {
-    ComposeFrame(FramePace::Complete);
+    ComposeFrame(Camera::Main().Get(), FramePace::Complete);
     return TheGpu().ScreenTarget->ReadBack();
 }
 
@@ -136,7 +142,7 @@ std::span<const DrawItem> Renderer::ItemsSeenBy(const Camera& camera, const View
     return _items;
 }
 
-void Renderer::ComposeFrame(FramePace pace)
+void Renderer::ComposeFrame(const Camera* camera, FramePace pace)
 {
     FlatPainter& overlay = TheGpu().Overlay;
     overlay.Begin(Screen::Size(), pace);
@@ -144,13 +150,12 @@ void Renderer::ComposeFrame(FramePace pace)
         _overlay(overlay);
     // Icons that the overlay has just asked for are rendered once, and are no part of what a frame costs.
     _stats = {};
-    DrawMainCamera();
+    DrawWorld(camera);
     overlay.Draw(_stats);
 }
 
-void Renderer::DrawMainCamera()
+void Renderer::DrawWorld(const Camera* camera)
 {
-    const auto camera = Camera::Main();
     const Int2 size = glm::max(Screen::Size(), 1);
     Gpu& gpu = TheGpu();
     const RenderTarget& target =

@@ -12,6 +12,8 @@ class Renderer {
 public:
     // The window: the main camera's picture, and the overlay on top of it.
     void DrawFrame();
+    // For an overlay that hides everything.
+    void DrawOverlayAlone();
     void SetOverlay(std::function<void(OverlayPainter&)> paint) { _overlay = std::move(paint); }
     const FrameStats& Stats() const { return _stats; }
     // The same picture with nothing missing, as a texture.
@@ -27,8 +29,8 @@ private:
     static View ViewOf(const Camera& camera, Int2 size);
     Texture Paint(const View& view, std::span<const DrawItem> items, Int2 size, Color background);
     std::span<const DrawItem> ItemsSeenBy(const Camera& camera, const View& view);
-    void ComposeFrame(FramePace pace);
-    void DrawMainCamera();
+    void ComposeFrame(const Camera* camera, FramePace pace);
+    void DrawWorld(const Camera* camera);
 
     std::function<void(OverlayPainter&)> _overlay;
     std::vector<DrawItem> _items;
