@@ -35,6 +35,7 @@ public:
     // Windows that need a subject get it as in play, by a tap on the town. The others are simply told to open.
     std::map<std::string, double> Run()
     {
+        CloseAll();
         std::set<std::string> tried;
         for (const auto& sight : Scene::Root().GetComponentsInChildren<ISelectable>()) {
             const SceneObject& object = dynamic_cast<Component&>(*sight).Object();
