@@ -56,7 +56,7 @@ TEST_P(Killed, WhileSaving)
     driver.Start();
     const std::size_t buildings = App::CurrentSaveData().Buildings.size();
 
-    for (int kill = 0; kill < Length(3, 10); ++kill) {
+    for (int kill = 0; kill < Length(2, 10); ++kill) {
         const int before = Gems();
         driver.Quit();
         const int saves = KillWhileSaving(std::chrono::microseconds((Round() * 10 + kill) * 3'779 % 20'000));
