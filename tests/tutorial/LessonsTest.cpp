@@ -8,6 +8,7 @@
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 #include "support/GameTest.h"
+#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 namespace {
@@ -66,6 +67,20 @@ TEST_P(LessonsTest, LeadBackAPlayerWhoTurnsAway)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, LessonsTest, testing::Range(0, 6));
+
+TEST_F(LessonsTest, BeginUnderARisingRainbow)
+{
+    const auto rainbow = Scene::Root().Find("Rainbow");
+    const float fullSize = rainbow->LocalScale().y;
+    float smallest = fullSize;
+    TutorialEvents::PopupCloseComplete("InteractiveComicBook3D");
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.Frames();
+        smallest = std::min(smallest, rainbow->LocalScale().y);
+    }
+    EXPECT_LT(smallest, fullSize / 10);
+    EXPECT_FLOAT_EQ(rainbow->LocalScale().y, fullSize);
+}
 
 TEST_F(LessonsTest, MakeUpForSpentGoods)
 {
