@@ -35,9 +35,9 @@ void Driver::Start()
         Frames();
     if (!_game->IsStartingUp() && !_game->StartUpError())
         return;
-    const Error failure(_game->StartUpError().value_or("Start-up did not finish"));
+    const std::string failure = _game->StartUpError().value_or("Start-up did not finish");
     Quit();
-    throw failure;
+    throw Error(failure);
 }
 
 void Driver::Quit()

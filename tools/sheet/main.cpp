@@ -97,13 +97,8 @@ bool RenderSheet(const Options& options)
     return allSound;
 }
 
-} // namespace
-} // namespace grellan
-
-int main(int argc, char** argv)
+int RunSheetTool(int argc, char** argv)
 {
-    using namespace grellan;
-
     Options options;
     CLI::App line("Renders a contact sheet of models");
     line.add_option("picture", options.Picture, "The PNG file to write")->required();
@@ -116,12 +111,20 @@ int main(int argc, char** argv)
     line.add_flag("--icons", options.Icons, "As icons: in close-up detail, on a clear background");
     CLI11_PARSE(line, argc, argv);
 
+    const TemporaryFolder data;
+    const Host host({.assetFolders = {options.Assets}, .dataFolder = data.Path()});
+    return RenderSheet(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace grellan
+
+int main(int argc, char** argv)
+{
     try {
-        const TemporaryFolder data;
-        const Host host({.assetFolders = {options.Assets}, .dataFolder = data.Path()});
-        return RenderSheet(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return grellan::RunSheetTool(argc, argv);
     } catch (const std::exception& problem) {
-        fmt::print(stderr, "grellan-sheet: {}\n", problem.what());
+        std::fprintf(stderr, "grellan-sheet: %s\n", problem.what());
         return EXIT_FAILURE;
     }
 }

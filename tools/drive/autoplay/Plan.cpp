@@ -168,7 +168,8 @@ void Plan::Want(const Price& wish)
     std::optional<std::string> product = wish.Resource;
     if (Request::IsStringCustomCandyRequirement(wish.Resource)) {
         const Request request(wish.Resource);
-        if (!(product = CandyFor(request, wish.Amount)))
+        product = CandyFor(request, wish.Amount);
+        if (!product)
             return _missingRecipes.push_back(request);
     }
     if (product->starts_with(Constants::CustomCandyPrefix))
@@ -179,7 +180,12 @@ void Plan::Want(const Price& wish)
 
 bool Plan::Reserve(const std::string& product)
 {
-    const auto take = [&](Amounts& amounts) { return amounts[product] > 0 && amounts[product]-- > 0; };
+    const auto take = [&](Amounts& amounts) {
+        if (amounts[product] <= 0)
+            return false;
+        --amounts[product];
+        return true;
+    };
     ++_reserved;
     if (take(_held))
         return true;
