@@ -1,7 +1,6 @@
 option(GRELLAN_UNITS "Compile each folder as one unit, which makes a clean build three times as fast" ON)
 
-# Replaces a list of sources by one generated file per folder. Its includes are relative, unlike those of CMake's own
-# unity builds, so that the compiler cache recognises it in another checkout.
+# Replaces a list of sources by one generated file per folder.
 function(grellan_join_by_folder list)
     set(units)
     foreach(source ${${list}})

@@ -22,7 +22,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # With these settings, checkouts in different folders share one cache.
+    # The sloppiness is what ccache needs in order to work with precompiled headers.
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
