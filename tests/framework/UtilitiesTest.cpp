@@ -101,6 +101,13 @@ TEST_F(Utilities, AStateMachineLeavesThenAnnouncesThenEnters)
     machine.Update(1);
     EXPECT_EQ(journal, "1+B~-B0+A");
     EXPECT_THAT([&] { machine.SwitchToState(note("")); }, FailsWith("not mapped"));
+    EXPECT_EQ(machine.GetStateId(b), 1);
+    EXPECT_THAT([&] { machine.GetStateById(2); },
+                FailsWith("[StateMachine] Error: This state is not mapped, you must map all ability states in Init(), "
+                          "state id:2"));
+    EXPECT_THAT([&] { machine.GetStateId(note("")); },
+                FailsWith("[StateMachine] Error: This state is not mapped, you must map all ability states in Init(), "
+                          "state:"));
 }
 
 TEST_F(Utilities, ADamagedDictionaryLoadsWhatItCan)

@@ -146,6 +146,14 @@ TEST_F(Prototype, ASheetThatRepeatsAKeyFailsTheStartUp)
     EXPECT_EQ(Launch(SheetConfig).Failure(), "The sheet repeats the key \"speed\"");
 }
 
+TEST_F(Prototype, ASheetLineEndsAtEitherReturnOrAPairOfThem)
+{
+    const auto& sheet = *Build("GoogleSheetRemoteConfig: {forceLists: true}")->GetComponent<GoogleSheetRemoteConfig>();
+    EXPECT_EQ(PrintJson(sheet.ParseCSV("a,1\r\nb,2\n\rc,3\nd,4\re,5\r\n\rf,6,7")),
+              R"({"a":["1"],"b":["2"],"c":["3"],"d":["4"],"e":["5"],"f":["6","7"]})");
+    EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid GoogleSheet data no values."));
+}
+
 TEST_F(Prototype, AFieldThatCannotTakeItsValueKeepsItsOwn)
 {
     Tuning tuning;
