@@ -9,6 +9,7 @@
 #include "framework/scene/VostrelUIBehaviour.h"
 #include "framework/text/EnumUtils.h"
 #include "framework/text/ParseUtils.h"
+#include "framework/time/DateTimeExtensions.h"
 #include "framework/tweens/TextTweenExtensions.h"
 #include "framework/util/ListPool.h"
 #include "framework/util/SerializableDictionary.h"
@@ -115,6 +116,16 @@ TEST_F(Utilities, ADamagedDictionaryLoadsWhatItCan)
     const auto map =
         FromJson<SerializableDictionary<std::string, int>>(R"({"_keys":["a","b","a","c"],"_values":[1,2,3]})");
     EXPECT_EQ(ToJson(map), R"({"_keys":["a","b"],"_values":[3,2]})");
+    EXPECT_TRUE((FromJson<SerializableDictionary<std::string, int>>(R"({"_keys":[],"_values":[]})").Keys().empty()));
+}
+
+TEST_F(Utilities, ATimeLosesOnlyItsFractionOfASecond)
+{
+    const DateTime noon(2026, 1, 5, 12, 0, 0, DateTimeKind::Local);
+    const DateTime late = DateTimeExtensions::TruncateToSeconds(DateTime(noon.Ticks() + 9'999'999, noon.Kind()));
+    EXPECT_EQ(late.Ticks(), noon.Ticks());
+    EXPECT_EQ(late.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTimeExtensions::TruncateToSeconds(noon).Ticks(), noon.Ticks());
 }
 
 TEST_F(Utilities, APoolLendsAReturnedListAgainEmptied)

@@ -4,6 +4,7 @@
 #include "framework/kit/models/GameModelContext.h"
 #include "framework/kit/models/InitialData.h"
 #include "framework/prices/Price.h"
+#include "framework/util/AssemblyExtensions.h"
 #include "host/data/Json.h"
 #include "support/HostTest.h"
 
@@ -157,6 +158,23 @@ TEST_F(ModelContext, ForwardsOnlyNamedCommandsThatSucceeded)
     EXPECT_THAT(backend.sent, ElementsAre(R"(Shop:Pay {"Amount":2} true)"));
     EXPECT_THAT(TakeWarnings(), ElementsAre("[CommandProcessor] Class 'PayUndeclared' has no Command attribute!",
                                             "[CommandProcessor] Unknown command: Tip"));
+}
+
+TEST_F(ModelContext, FindsCommandsAndTheirGenericBaseByClass)
+{
+    using namespace AssemblyExtensions;
+    const std::array<const Class*, 6> module{&ClassOf<Wallet>(),   &ClassOf<ICommand<GameModelContext>>(),
+                                             &ClassOf<Pay>(),      &ClassOf<CommandBase<GameModelContext, Peek>>(),
+                                             &ClassOf<PayAgain>(), &ClassOf<Look>()};
+    EXPECT_THAT(GetClassesAssignableTo(module, ClassOf<ICommand<GameModelContext>>()),
+                ElementsAre(&ClassOf<Pay>(), &ClassOf<PayAgain>(), &ClassOf<Look>()));
+
+    using PaymentCommand = CommandBase<GameModelContext, Payment>;
+    const Class* found = nullptr;
+    EXPECT_TRUE(IsSubclassOfRawGeneric(ClassOf<PayAgain>(), "CommandBase", found));
+    EXPECT_EQ(found, &ClassOf<PaymentCommand>());
+    EXPECT_FALSE(IsSubclassOfRawGeneric(ClassOf<Wallet>(), "CommandBase", found));
+    EXPECT_EQ(found, nullptr);
 }
 
 } // namespace
