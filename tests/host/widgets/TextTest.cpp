@@ -57,7 +57,10 @@ TEST_F(TextTest, ShrinksRatherThanSplitAWordAndGrowsBack)
 TEST(FontsTest, FallsBackForOtherScriptsAndNamesAMissingFont)
 {
     Fonts fonts;
-    EXPECT_NE(fonts.Find(U'ж', true).Index, 0);
+    for (const char32_t letter : {U'ж', U'ジ', U'糖'}) {
+        EXPECT_NE(fonts.Find(letter, true).Index, 0) << int(letter);
+        EXPECT_NE(fonts.Find(letter, false).Index, 0) << int(letter);
+    }
     EXPECT_THAT([] { Fonts("/nowhere"); }, FailsWith("fonts-quicksand"));
 }
 

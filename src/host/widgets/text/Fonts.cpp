@@ -15,7 +15,8 @@ namespace grellan {
 namespace {
 
 constexpr std::array FaceFiles{"/quicksand/Quicksand-Medium.ttf", "/quicksand/Quicksand-Bold.ttf",
-                               "/dejavu/DejaVuSans.ttf", "/dejavu/DejaVuSans-Bold.ttf"};
+                               "/dejavu/DejaVuSans.ttf", "/dejavu/DejaVuSans-Bold.ttf",
+                               "/droid/DroidSansFallbackFull.ttf"};
 
 FT_Pos ToSubpixels(float pixels)
 {
@@ -71,10 +72,12 @@ Glyph Fonts::Find(char32_t character, bool bold)
 
 Glyph Fonts::Look(char32_t character, bool bold) const
 {
-    Face face = bold ? Bold : Medium;
-    const Face fallback = bold ? FallbackBold : FallbackMedium;
-    if (!FT_Get_Char_Index(_faces[face], character) && _faces[fallback])
-        face = fallback;
+    // The last face has one weight only, but draws Chinese and Japanese.
+    const std::array chain = bold ? std::array{Bold, FallbackBold, FallbackEastAsian}
+                                  : std::array{Medium, FallbackMedium, FallbackEastAsian};
+    const auto found = std::ranges::find_if(
+        chain, [&](Face candidate) { return _faces[candidate] && FT_Get_Char_Index(_faces[candidate], character); });
+    const Face face = found == chain.end() ? chain.front() : *found;
 
     const FT_UInt index = FT_Get_Char_Index(_faces[face], character);
     FT_Fixed advance = 0;

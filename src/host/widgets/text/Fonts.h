@@ -27,7 +27,7 @@ struct GlyphCoverage {
     std::vector<uint8_t> Alpha;
 };
 
-// The game's typeface in two weights, with a fallback for the scripts it lacks.
+// The game's typeface in two weights, with fallbacks for the scripts it lacks.
 class Fonts {
 public:
     // Glyphs are rasterised this many times too wide, so that they stay sharp between pixel columns.
@@ -43,7 +43,7 @@ public:
     GlyphCoverage Rasterise(Glyph glyph, float pixelsPerEm, float outlinePixels);
 
 private:
-    enum Face : uint16_t { Medium, Bold, FallbackMedium, FallbackBold, FaceCount };
+    enum Face : uint16_t { Medium, Bold, FallbackMedium, FallbackBold, FallbackEastAsian, FaceCount };
 
     Glyph Look(char32_t character, bool bold) const;
 
