@@ -153,7 +153,8 @@ TEST_F(BackendCommands, OfTheServerRunOncePerIdUntilOneThrows)
     Purse purse;
     CommandsExecutor<Purse> executor(purse);
     chain.SetSuccessor(&executor);
-    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("Data type already registered with command 'GiveGift'!")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[CommandsExecutor] Failed to add backend command 'GiveAgain' with data type "
+                                          "'Gift'! Data type already registered with command 'GiveGift'!"));
 
     const Reply commands = ScriptedServer::Success(R"({"Commands":[
         {"Command":"Give","Id":"a","Data":{"Amount":1}}, {"Command":"Give","Id":"","Data":{"Amount":2}},

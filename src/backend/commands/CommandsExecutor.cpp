@@ -60,14 +60,13 @@ void CommandsExecutorBase::AddCommand(const Class& commandClass)
 
 bool CommandsExecutorBase::TryAddCommand(const std::type_info& commandDataType, std::unique_ptr<BackendCommand> command)
 {
-    const std::string what =
-        fmt::format("backend command '{}' with data type '{}'", NameOf(*command), TypeName(commandDataType));
+    const std::string commandName = NameOf(*command), dataName = TypeName(commandDataType);
     const auto [place, added] = _commands.try_emplace(commandDataType, std::move(command));
     if (added) {
-        Log::Debug("Adding " + what, LogTag);
+        Log::Debug("Adding backend command '" + commandName + "' with data type '" + dataName + "'", LogTag);
     } else {
-        Log::Error(fmt::format("Failed to add {}! Data type already registered with command '{}'!", what,
-                               NameOf(*place->second)),
+        Log::Error("Failed to add backend command '" + commandName + "' with data type '" + dataName +
+                       "'! Data type already registered with command '" + NameOf(*place->second) + "'!",
                    LogTag);
     }
     return added;

@@ -71,9 +71,14 @@ void RequestSender::LogResult(const RequestData& request, const RequestResult& r
         return;
     if (result.Success)
         return Log::Debug("HttpResponse requestId=" + request.RequestId, BackendLogTag);
-    const std::string body = request.Data.IsNull() ? "" : " requestData=" + PrintWithoutCredentials(request.Data);
-    Log::Error(fmt::format("HttpResponse {} {} requestId={} statusCode={}{} error={}", request.MethodName(),
-                           request.Url, request.RequestId, result.StatusCode, body, result.Error),
+    if (request.Data.IsNull())
+        return Log::Error(fmt::format("HttpResponse {0} {1} requestId={2} statusCode={3} error={4}",
+                                      request.MethodName(), request.Url, request.RequestId, result.StatusCode,
+                                      result.Error),
+                          BackendLogTag);
+    Log::Error(fmt::format("HttpResponse {0} {1} requestId={2} statusCode={3} requestData={4} error={5}",
+                           request.MethodName(), request.Url, request.RequestId, result.StatusCode,
+                           PrintWithoutCredentials(request.Data), result.Error),
                BackendLogTag);
 }
 

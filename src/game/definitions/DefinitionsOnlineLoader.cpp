@@ -44,11 +44,12 @@ std::string UrlOf(const std::string& sheet)
 std::optional<std::string> FindFault(const HttpResponse& response)
 {
     if (!response.Succeeded())
-        return fmt::format("WebRequest.result: {0}, error: {1}", EnumName(response.result), response.error);
+        return fmt::format("[DefinitionsOnlineLoader] WebRequest.result: {0}, error: {1}", EnumName(response.result),
+                           response.error);
     if (response.body == R"("Incorrect Password.")")
-        return "Wrong password";
+        return "[DefinitionsOnlineLoader] Wrong password";
     if (!response.body.starts_with(R"([{")"))
-        return "Wrong content (not json): " + response.body;
+        return "[DefinitionsOnlineLoader] Wrong content (not json): " + response.body;
     return std::nullopt;
 }
 
@@ -70,7 +71,7 @@ Routine DefinitionsOnlineLoader::LoadSheet(std::string sheet)
 {
     const HttpResponse response = co_await Http::Get(UrlOf(sheet));
     if (const auto fault = FindFault(response))
-        OnError(sheet, "[DefinitionsOnlineLoader] " + *fault);
+        OnError(sheet, *fault);
     else
         OnDefinitionLoaded(sheet, response.body);
 }

@@ -135,7 +135,9 @@ TEST_F(ModelContext, NeedsDataAndModulesButNoModels)
     EXPECT_FALSE(context.LoadData(&data, std::nullopt));
     EXPECT_FALSE(context.LoadData(&data, std::vector<CodeModule>()));
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("data is null"), HasSubstr("no assemblies"), HasSubstr("no suitable")));
+                ElementsAre("Error constructing models: data is null",
+                            "Error constructing models: no assemblies were specified",
+                            "Error constructing models: no suitable classes found in the assemblies specified"));
 }
 
 TEST_F(ModelContext, ForwardsOnlyNamedCommandsThatSucceeded)
@@ -144,7 +146,9 @@ TEST_F(ModelContext, ForwardsOnlyNamedCommandsThatSucceeded)
     RecordingBackend backend;
     GameModelContext context;
     Load(context, TenCoins);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to add command 'PayAgain' with input data 'Payment'!")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[CommandProcessor] Failed to add command 'PayAgain' with input data 'Payment'! "
+                            "Input data already registered with command 'Pay'!"));
 
     struct Tip : Payment {};
     auto& commands = context.CommandProcessor();

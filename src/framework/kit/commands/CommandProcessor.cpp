@@ -34,12 +34,12 @@ void CommandProcessorBase::AddCommand(const Class& type)
     if (!input)
         return Log::Error("Command '" + type.name + "' has no input data type!", LogTag);
 
-    const std::string described = fmt::format("command '{}' with input data '{}'", type.name, TypeName(*input));
+    const std::string inputName = TypeName(*input);
     const auto [entry, isNew] = _commandMap.emplace(*input, Registration{type.name, std::move(command), *attribute});
     if (isNew)
-        return Log::Debug("Adding " + described, LogTag);
-    Log::Error(fmt::format("Failed to add {}! Input data already registered with command '{}'!", described,
-                           entry->second.className),
+        return Log::Debug("Adding command '" + type.name + "' with input data '" + inputName + "'", LogTag);
+    Log::Error("Failed to add command '" + type.name + "' with input data '" + inputName +
+                   "'! Input data already registered with command '" + entry->second.className + "'!",
                LogTag);
 }
 

@@ -8,9 +8,9 @@ namespace grellan {
 
 namespace {
 
-bool Refuse(std::string_view reason)
+bool Refuse(const std::string& reason)
 {
-    Log::Error(fmt::format("Error constructing models: {}", reason));
+    Log::Error(reason);
     return false;
 }
 
@@ -25,9 +25,9 @@ GameModelContext::~GameModelContext() = default;
 bool GameModelContext::LoadData(const InitialData* data, const std::optional<std::vector<CodeModule>>& modules)
 {
     if (!data)
-        return Refuse("data is null");
+        return Refuse("Error constructing models: data is null");
     if (!modules)
-        return Refuse("no assemblies were specified");
+        return Refuse("Error constructing models: no assemblies were specified");
 
     bool anyDeclared = false;
     for (const CodeModule module : *modules) {
@@ -38,7 +38,7 @@ bool GameModelContext::LoadData(const InitialData* data, const std::optional<std
         Log::Debug("Models have been constructed");
     }
     if (_models.empty() && (anyDeclared || modules->empty()))
-        return Refuse("no suitable classes found in the assemblies specified");
+        return Refuse("Error constructing models: no suitable classes found in the assemblies specified");
 
     for (const auto& model : _models)
         model->PostInit();
