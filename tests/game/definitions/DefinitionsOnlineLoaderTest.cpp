@@ -3,6 +3,7 @@
 #include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
 #include "host/data/Json.h"
+#include "host/net/Http.h"
 #include "host/net/Worker.h"
 #include "host/platform/Configuration.h"
 #include "support/HostTest.h"
@@ -68,6 +69,15 @@ TEST_F(OnlineDefinitions, FailOnceWithTheNameOfTheFirstBadTable)
                             "[DefinitionsOnlineLoader] Wrong content (not json): [], Skins",
                             "[DefinitionsOnlineLoader] WebRequest.result: ProtocolError, error: Not Found, Offers",
                             EndsWith(", Blockers")));
+}
+
+TEST_F(OnlineDefinitions, FailWithTheNameOfATableThatTakesTooLong)
+{
+    Export("Start", {.manner = ScriptedServer::Reply::Never});
+    Http::SetTimeout(0.05);
+    EXPECT_THAT(Load(), ElementsAre("The table Start could not be loaded"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[DefinitionsOnlineLoader] WebRequest.result: TimedOut, "),
+                                                EndsWith(", Start"))));
 }
 
 } // namespace
