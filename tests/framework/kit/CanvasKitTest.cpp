@@ -26,6 +26,20 @@ TEST_F(CanvasKitTest, TheAspectMatcherKeepsTheWholeDesignOnScreen)
     EXPECT_THAT(Edges("Design"), ElementsAre(0, 210, 270, 690));
 }
 
+// An address that a page or the server supplies must not start another program or read a file.
+TEST_F(CanvasKitTest, OnlyWebAddressesOpen)
+{
+    std::vector<std::string> opened;
+    Device::UrlOpened.Add(this, [&](const std::string& address) { opened.push_back(address); });
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@example.org", "example.org",
+                                "https://example.org/a b", "https://example.org/\n--help", "; xdg-open ~", ""})
+        EXPECT_FALSE(Device::OpenUrl(address)) << address;
+    EXPECT_TRUE(Device::OpenUrl("http://example.org/?q=1&r=2"));
+    EXPECT_TRUE(Device::OpenUrl("https://example.org/terms"));
+    EXPECT_THAT(opened, ElementsAre("http://example.org/?q=1&r=2", "https://example.org/terms"));
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(8));
+}
+
 TEST_F(CanvasKitTest, ALinkOpensAndIsRecolouredAlone)
 {
     Show(R"(
