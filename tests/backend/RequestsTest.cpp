@@ -69,6 +69,13 @@ TEST_F(BackendRequests, ThatReachNoServerGetATransportCode)
     EXPECT_EQ(statusOf("https" + server.Url("/").substr(4)), 5002);
     for (const char* url : {"", "file:///etc/hostname", "ftp://127.0.0.1/", "127.0.0.1/login"})
         EXPECT_EQ(statusOf(url), 5003) << url;
+    server.On("/moved", {{.status = 301, .location = server.Url("/here")}});
+    EXPECT_EQ(statusOf(server.Url("/moved")), 0);
+    // Followed, it would talk to a server that speaks another language until that one gave up.
+    server.On("/sideways", {{.status = 302, .location = "ftp" + server.Url("/").substr(4)}});
+    const auto sideways = Await(backend.RequestSender().SendGetAsync<ResponseData>(server.Url("/sideways"), 1)).Error;
+    EXPECT_EQ(sideways.StatusCode, 5002);
+    EXPECT_THAT(sideways.Message, HasSubstr("\"ftp\" not supported"));
 
     server.On("/hang", {{.manner = Reply::Never}});
     Http::SetTimeout(0.05);
@@ -77,7 +84,20 @@ TEST_F(BackendRequests, ThatReachNoServerGetATransportCode)
     backend.SetSessionData({.PlayerId = "7\r\nX-Smuggled: yes"});
     EXPECT_EQ(statusOf(server.Url("/never-sent")), 5003);
     EXPECT_THAT(server.Requests("/never-sent"), IsEmpty());
-    EXPECT_THAT(TakeErrors(), SizeIs(8));
+    EXPECT_THAT(TakeErrors(), SizeIs(9));
+}
+
+TEST_F(BackendRequests, TakeADiscoveryWithoutInitialDataForOneThatNeedsNone)
+{
+    struct : IDataParser {
+        int blocks = 0;
+        void ParseData(const InitialDataResponse&) override { ++blocks; }
+    } parser;
+    server.On("/get-endpoints", {ScriptedServer::Success(R"({"Endpoints":[]})")});
+    Discover();
+    EXPECT_TRUE(Await(backend.LoadInitialData(parser)));
+    EXPECT_EQ(parser.blocks, 0);
+    EXPECT_THAT(server.Requests(), SizeIs(1));
 }
 
 TEST_F(BackendRequests, UseTheProxyExceptOnLoopback)

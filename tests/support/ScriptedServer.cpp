@@ -73,6 +73,8 @@ void ScriptedServer::Answer(const httplib::Request& request, httplib::Response& 
     response.status = reply.status;
     if (!reply.encoding.empty())
         response.set_header("Content-Encoding", reply.encoding);
+    if (!reply.location.empty())
+        response.set_header("Location", reply.location);
     if (reply.manner == Reply::Never)
         _closing.wait(lock, [this] { return _closed; });
     if (reply.manner != Reply::CutShort)

@@ -19,6 +19,8 @@ public:
         int status = 200;
         std::string encoding;
         Manner manner = Whole;
+        // Where a redirection sends the caller
+        std::string location;
     };
 
     struct Seen {
