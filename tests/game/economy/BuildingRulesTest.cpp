@@ -176,6 +176,20 @@ TEST_F(BuildingRules, ASavedIdWithoutARowStopsTheStartAndIsNamed)
     EXPECT_THAT(TryStartRules(Town).value_or(""), testing::HasSubstr("Jar"));
 }
 
+TEST_F(BuildingRules, ABuildingSavedWithoutItsSlotsGetsThemBack)
+{
+    Construct("Jar");
+    Construct("Tree");
+    for (const auto& building : Saved().Buildings)
+        building->BuildingSave.Production.clear();
+    RestartRules();
+    Order(1);
+    EXPECT_TRUE(First().BuildingData->IsProducing());
+
+    Pass(30);
+    EXPECT_TRUE(Saved().Buildings.back()->BuildingBehaviour->HaveProductInShelf());
+}
+
 } // namespace
 
 } // namespace grellan

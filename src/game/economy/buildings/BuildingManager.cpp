@@ -44,6 +44,14 @@ void RequireRows(const BuildingData& building)
         App::Definitions().GetProductDefinition(candy);
 }
 
+// Every building of a kind is built with its slots, and a damaged file that lost some would leave it unable to work.
+void RestoreSlots(BuildingData& building)
+{
+    auto& slots = building.BuildingSave.Production;
+    while (std::ssize(slots) < building.BuildingDefinition().ProductionSlots)
+        slots.push_back(std::make_shared<Production>());
+}
+
 } // namespace
 
 BuildingManager& App::BuildingManager()
@@ -74,6 +82,7 @@ void BuildingManager::LoadBuildingsFromSave()
 {
     for (const auto& building : Buildings()) {
         RequireRows(*building);
+        RestoreSlots(*building);
         InstantiateBuildingTemplate(building);
     }
 }
