@@ -120,6 +120,10 @@ TEST_F(ShippedTables, NameAssetsThatExist)
             ExpectAsset("UI/Characters/" + mood, ".svg");
         EXPECT_THAT(*AssetStore::ReadFile("UI/Jobs/Gallery.yaml"), HasSubstr("/" + character.BigPrefab + ":"));
     }
+    // A skin shows the minion's part of that name, and without one it is bought and never seen.
+    const std::string minion = *AssetStore::ReadFile("Minions/Figure.yaml");
+    for (const auto& skin : data.Skins)
+        EXPECT_NE(minion.find("/" + skin.Model + ":"), std::string::npos) << skin.Id << " has no part " << skin.Model;
 }
 
 TEST_F(ShippedTables, EveryProductCanBeMadeWhenItUnlocksAndGainsValue)
