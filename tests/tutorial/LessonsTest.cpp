@@ -47,6 +47,8 @@ protected:
                 stray();
             return HasEnded();
         });
+        // Whatever came between, the town is left free to move.
+        Play("backout");
     }
 
     TutorialFollower follower{driver};

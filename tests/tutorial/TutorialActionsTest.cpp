@@ -1,9 +1,12 @@
 #include "drive/Targets.h"
+#include "framework/text/ParseUtils.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/RectTransform.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialEvents.h"
 #include "tutorial/elements/TutorialArrow.h"
+#include "tutorial/elements/VisualElement.h"
+#include "world/minions/MinionChat.h"
 
 namespace grellan {
 namespace {
@@ -106,6 +109,47 @@ TEST_F(TutorialActionsTest, TheStoryGoesOnOnlyOnceItsLineHasBeenShown)
 
     Play("tap 270,400 \n wait 1 \n expect screen.buttons lacks ButtonCity");
     EXPECT_FLOAT_EQ(Targets::Find("ButtonJobList")->LocalScale().x, 2);
+}
+
+TEST_F(TutorialActionsTest, RowsReachWindowsElementsAndMinionsByName)
+{
+    Start({{"ask", "OpenPopup", "Anywhere", "x", "y"},
+           {"ask", "ClosePopup", "Elsewhere"},
+           {"hide", "HideElement", "ButtonCity"},
+           {"show", "ShowElement", "ButtonCity"},
+           {"talk", "SmallTalk", "Helper", "Sweet!"},
+           {"look", "MoveCameraToVisualElement", "FactorySite", "20", "looked"},
+           {"lost", "MoveCameraToVisualElement", "Nowhere", "20", "looked"},
+           {"looked", "CustomTrigger", "seen"},
+           {"seen", "PlayMusic", "Arrival"}});
+    std::vector<std::string> requests;
+    TutorialEvents::PopupOpenRequested.Add(this, [&](const std::string& name, const std::vector<std::string>& extras) {
+        requests.push_back(name + ":" + ParseUtils::GetCommaStringFromList(extras));
+    });
+    TutorialEvents::PopupCloseRequested.Add(this, [&](const std::string& name) { requests.push_back(name); });
+    int arrivals = 0;
+    TutorialEvents::PlayMusic.Add(this, [&](const std::string&) { ++arrivals; });
+
+    Raise("ask");
+    EXPECT_THAT(requests, testing::ElementsAre("Anywhere:x,y", "Elsewhere"));
+
+    Raise("hide");
+    Play("expect screen.buttons lacks ButtonCity");
+    Raise("show");
+    Play("expect screen.buttons has ButtonCity");
+
+    const auto minion = Instantiate(Scene::LoadTemplate("Minions/Minion"), Ref(&Scene::Root()));
+    VisualElement::AttachMeHere(*minion, "Helper");
+    driver.Wait(0.1);
+    Raise("talk", 2);
+    EXPECT_EQ(minion->template GetComponentInChildren<MinionChat>(Include::Inactive)->Text->GetText(), "Sweet!");
+
+    Raise("look", 3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(glm::distance(Targets::Locate("FactorySite"), Vec2(270, 480)), 60);
+    Raise("lost", 3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("MoveCameraToVisualElementTutorialAction failed to find Nowhere")));
 }
 
 } // namespace

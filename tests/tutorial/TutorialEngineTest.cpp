@@ -104,6 +104,27 @@ TEST_F(TutorialEngineTest, TriggersMatchTheirParameters)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unsupported variable chosen: Stage")));
 }
 
+TEST_F(TutorialEngineTest, WindowsLevelsAndNamesFireTheirOwnRowsOnly)
+{
+    Start(R"([{Id: a, Group: A, Trigger: PopupOpen, t1: Shop, TriggerCount: -1, Action: PlayMusic, p1: opening},
+              {Id: b, Group: A, Trigger: PopupOpened, t1: Shop, TriggerCount: -1, Action: PlayMusic, p1: opened},
+              {Id: c, Group: A, Trigger: PopupClose, t1: Shop, TriggerCount: -1, Action: PlayMusic, p1: closing},
+              {Id: d, Group: A, Trigger: PopupClosed, t1: Shop, TriggerCount: -1, Action: PlayMusic, p1: closed},
+              {Id: e, Group: A, Trigger: PlayerLevelUp, t1: "3", TriggerCount: -1, Action: PlayMusic, p1: level},
+              {Id: f, Group: A, Trigger: VisualElementRenamed, t1: Slot_Jam, TriggerCount: -1, Action: PlayMusic, p1: named}])");
+    for (const char* window : {"Shop", "shop", "Field"}) {
+        TutorialEvents::PopupOpenStart(window);
+        TutorialEvents::PopupOpenComplete(window);
+        TutorialEvents::PopupCloseStart(window);
+        TutorialEvents::PopupCloseComplete(window);
+    }
+    for (int level : {2, 3, 4})
+        TutorialEvents::PlayerLevelUp(level);
+    TutorialEvents::VisualElementRenamedEvent({.OldName = "Slot_Jam", .NewName = "Slot_Milk"});
+    TutorialEvents::VisualElementRenamedEvent({.OldName = "Slot", .NewName = "Slot_Jam"});
+    EXPECT_THAT(Played(), ElementsAre("opening", "opened", "closing", "closed", "level", "named"));
+}
+
 TEST_F(TutorialEngineTest, AnEmptyTableMeansNoTutorial)
 {
     Start("[]");
