@@ -159,11 +159,19 @@ TEST_F(JobWindowsTest, TheTruckReachesEveryDoorAndComesHome)
     std::vector<std::string> served;
     GameEvents::JobGiftDelivered.Add(this, [&](const std::string& id) { served.push_back(id); });
     const auto traffic = Scene::FindComponent<TruckManager>();
+    Order("Posy", {"Wheat", 1}, 7);
+    Give({"Wheat", 1});
+    Visit("Posy");
+    Play("tap ButtonSend\nwait 0.5");
+    EXPECT_EQ(std::ranges::count(traffic->Trucks, "Posy", [](const auto& vehicle) { return vehicle->CharId; }), 1);
     const auto& everybody = App::Definitions().GetDefinitions().Characters;
-    for (const CharacterDefinition& character : everybody)
-        traffic->DriveTruckToCharacter(character.Id);
+    for (const CharacterDefinition& character : everybody) {
+        if (character.Id != "Posy")
+            traffic->DriveTruckToCharacter(character.Id);
+    }
     Play("wait 30");
     EXPECT_EQ(served.size(), everybody.size());
+    EXPECT_THAT(served, testing::Contains("Posy"));
     for (const auto& vehicle : traffic->Trucks)
         EXPECT_EQ(vehicle->CharId, "");
 }
