@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "drive/Targets.h"
 #include "framework/text/ParseUtils.h"
 #include "host/scene/Scene.h"
@@ -6,6 +7,7 @@
 #include "tutorial/TutorialEvents.h"
 #include "tutorial/elements/TutorialArrow.h"
 #include "tutorial/elements/VisualElement.h"
+#include "ui/framework/UILoading.h"
 #include "world/minions/MinionChat.h"
 
 namespace grellan {
@@ -150,6 +152,21 @@ TEST_F(TutorialActionsTest, RowsReachWindowsElementsAndMinionsByName)
     Raise("lost", 3);
     EXPECT_EQ(arrivals, 1);
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("MoveCameraToVisualElementTutorialAction failed to find Nowhere")));
+}
+
+TEST_F(TutorialActionsTest, AWrongRowStopsStartUpAndSaysWhyOnTheLoadingScreen)
+{
+    WriteAsset("definitions/Tutorials.json",
+               R"([{"Id": "a", "Group": "A", "Trigger": "Sometimes", "TriggerCount": 1, "Action": "StopMusic"}])");
+    driver.Options().tutorial = true;
+    Game game(driver.Options());
+    while (game.IsStartingUp())
+        game.GetHost().Frame(Driver::FrameTime);
+    EXPECT_EQ(game.StartUpError(), "[Sometimes] is unknown trigger");
+    const auto loading = Scene::FindComponent<UILoading>(Include::Inactive);
+    EXPECT_TRUE(loading->Failure->IsActive());
+    EXPECT_EQ(loading->FailureText->GetText(), "[Sometimes] is unknown trigger");
+    TakeErrors();
 }
 
 } // namespace
