@@ -117,6 +117,28 @@ TEST_F(JobWindowsTest, AChosenCandyAnswersOneJobOnly)
     EXPECT_EQ(Held("Coin"), coins + App::Definitions().GetProductDefinition(candy).CoinValue);
 }
 
+TEST_F(JobWindowsTest, APickerWithoutAFittingCandyLeadsToWhereOneIsMade)
+{
+    const std::string candy = "c;Factory_Lollipop;0;Sugar;Milk;Sugar;Twist";
+    ReachLevel(20);
+    Order("Posy", {"d;Factory_Lollipop;Milk", 1}, 0);
+    Give({candy, 1});
+    Play("restart 0");
+    Visit("Posy");
+    Play("tap ButtonChoose\nwait 0.6\nexpect screen.buttons lacks CandyChoice\nexpect screen.texts has None of your "
+         "recipes fits yet. Invent one at the factory!");
+    Play("tap ButtonCreateNew\nwait 0.6\nexpect screen.windows has UIBuildingsList\nexpect screen.texts has Factories");
+
+    App::Resources().RemoveResource(candy, 1);
+    BuildingSave& factory = Saved().Buildings.emplace_back(std::make_shared<BuildingData>())->BuildingSave;
+    factory = {.DefId = "Factory_Lollipop", .Position = {20, 0, 3}, .Rotation = NoRotation, .Level = 1};
+    factory.CustomCandies = {candy};
+    Play("restart 0");
+    Visit("Posy");
+    Play("tap ButtonChoose\nwait 0.6\nexpect screen.texts has 0/1\ntap CandyChoice\nwait 0.6\nexpect screen.windows "
+         "has UIWindowFactory");
+}
+
 TEST_F(JobWindowsTest, AResetShowsTheNewJobAndCoolsEveryButtonDown)
 {
     Order("Posy", {"Wheat", 77}, 7);
