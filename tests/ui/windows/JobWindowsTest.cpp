@@ -5,7 +5,9 @@
 #include "game/economy/jobs/CityCharacter.h"
 #include "game/economy/jobs/CityManager.h"
 #include "game/save/SaveData.h"
+#include "host/widgets/CanvasGroup.h"
 #include "support/GameTest.h"
+#include "ui/windows/streets/HappinessSummaryStreet.h"
 #include "world/traffic/TruckManager.h"
 
 namespace grellan {
@@ -149,6 +151,33 @@ TEST_F(JobWindowsTest, AResetShowsTheNewJobAndCoolsEveryButtonDown)
     Play("tap ButtonReset\nexpect screen.buttons lacks ButtonConfirmReset");
     Play("away 301\ntap ButtonReset\nexpect screen.buttons has ButtonConfirmReset");
     Play("tap Portrait\nexpect screen.buttons lacks ButtonConfirmReset");
+}
+
+TEST_F(JobWindowsTest, TheStreetsShowTheirCheerAndHandOutTheirGiftsOnce)
+{
+    const auto* first = App::CityManager().GetNextCityPartMilestone("SugarLane");
+    const int full = App::CityManager().GetFullHappiness("SugarLane");
+    Record("Posy").JobsCompleted = first->MilestoneHappiness - 1;
+    Play("tap ButtonCity\nwait 1");
+    Play(fmt::format("expect screen.texts has {}/{}", first->MilestoneHappiness - 1, full));
+    for (const auto& street : Scene::Root().GetComponentsInChildren<HappinessSummaryStreet>())
+        EXPECT_FLOAT_EQ(street->CanvasFade->Alpha(), street->CityPartId == "SugarLane" ? 1 : 0.6f)
+            << street->CityPartId;
+
+    const int coins = Held("Coin");
+    const std::string shown = fmt::format("expect screen.texts has {}", first->Rewards[0].Amount);
+    Play("tap Street_SugarLane/Gift\nwait 0.5\n" + shown + "\ntap Body/Hint\nwait 0.5");
+    Play(fmt::format("expect screen.texts lacks {}", first->Rewards[0].Amount));
+    EXPECT_EQ(App::CityManager().GetLastClaimedMilestone("SugarLane"), 0);
+
+    Record("Posy").JobsCompleted = first->MilestoneHappiness;
+    Play("tap HappinessSummary/ButtonClose\nwait 0.6\ntap ButtonCity\nwait 1\ntap Street_SugarLane/Gift\nwait 3");
+    Play("tap Street_SugarLane/Gift\nwait 3");
+    EXPECT_EQ(Held("Coin"), coins + first->Rewards[0].Amount);
+    EXPECT_EQ(App::CityManager().GetLastClaimedMilestone("SugarLane"), 1);
+
+    Play("tap Street_SugarLane/Street\nwait 1\nexpect screen.windows has UIWindowJobList\nexpect screen.windows lacks "
+         "UIWindowHappinessSummary");
 }
 
 TEST_F(JobWindowsTest, HeartsAreWonLostAndRewarded)
