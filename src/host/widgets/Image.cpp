@@ -81,7 +81,8 @@ void Image::PaintBox(Painter& painter, const Rect& area) const
     // The body ends under the outline, so that its colour does not fringe the outer edge.
     const float tuck = _outline / 2;
     Rect body{area.min + tuck, area.max - tuck};
-    if (_lip > 0) {
+    // The lip lies under the face, and would show through a translucent one as a band.
+    if (_lip > 0 && opaque) {
         const Color color = _lipColor ? Faded(*_lipColor) : Darker(GetColor(), LipShade);
         const float height = std::min(body.Height(), 2 * radius + _outline + _lip);
         painter.DrawBox({{body.min, {body.max.x, body.min.y + height}}, radius - tuck}, color, color);

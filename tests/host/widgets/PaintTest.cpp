@@ -55,6 +55,21 @@ TEST_F(PaintTest, BoxesAreRoundedOutlinedFilledClippedAndModified)
     EXPECT_EQ(Look({{10, 480}, {110, 480}}), ".W");
 }
 
+TEST_F(PaintTest, AFadedBoxHidesItsLipRatherThanShowItThroughItsFace)
+{
+    Show(R"(
+/Faded:
+  RectTransform: {Anchor: BottomLeft, Size: 100}
+  CanvasGroup: {Alpha: 0.5}
+  Image: {Radius: 20, Lip: 10, LipColor: "#ff0000"}
+/Solid: {RectTransform: {Anchor: BottomRight, Size: 100}, Image: {Radius: 20, Lip: 10, LipColor: "#ff0000"}}
+)");
+    const Texture shot = PerRun<Renderer>().Screenshot();
+    const auto at = [&](int x, int y) { return shot.At(x, shot.Height() - 1 - y); };
+    EXPECT_EQ(at(50, 30), at(50, 80));
+    EXPECT_EQ(Look({{shot.Width() - 50, 4}, {shot.Width() - 50, 30}}), "RW");
+}
+
 TEST_F(PaintTest, SpritesStandUprightKeepTheirAspectAndShareOneBatchWithText)
 {
     WriteAsset("Flag.svg", R"(<svg viewBox="0 0 20 10"><path d="M0 0h20v5H0z" fill="#f00"/>
