@@ -1,8 +1,10 @@
 #include "framework/text/DurationFormat.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
-namespace grellan {
+namespace grellan::TimeFormat {
 
 bool TimeFormatFragment::IsDisplayFragment() const
 {
@@ -11,7 +13,7 @@ bool TimeFormatFragment::IsDisplayFragment() const
 
 std::string TimeFormatFragment::ToString() const
 {
-    return IsDisplayFragment() ? std::to_string(number) + letter : "";
+    return IsDisplayFragment() ? fmt::format(fmt::runtime(format), number) : "";
 }
 
 DurationFormat::DurationFormat(float seconds) : _timespan(TimeSpan::FromSeconds(std::floor(seconds))) {}
@@ -38,11 +40,11 @@ std::string DurationFormat::GetFormatWithSeconds(TimeSpan timespan)
 std::array<TimeFormatFragment, DurationFormat::UnitCount> DurationFormat::Fragments() const
 {
     return {{
-        {_timespan.Days(), 'd', Days},
-        {_timespan.Hours(), 'h', Hours},
-        {_timespan.Minutes(), 'm', Minutes},
-        {_timespan.Seconds(), 's', Seconds},
+        {Format[0], _timespan.Days(), Days},
+        {Format[1], _timespan.Hours(), Hours},
+        {Format[2], _timespan.Minutes(), Minutes},
+        {Format[3], _timespan.Seconds(), Seconds},
     }};
 }
 
-} // namespace grellan
+} // namespace grellan::TimeFormat

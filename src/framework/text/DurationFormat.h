@@ -3,15 +3,18 @@
 #include "host/core/DateTime.h"
 
 #include <array>
+#include <string_view>
 
 namespace grellan {
+
+namespace TimeFormat {
 
 enum class TimeFormatState { AUTO, ALWAYSSHOW, ALWAYSHIDE };
 
 // One unit of a duration, such as "20m".
 struct TimeFormatFragment {
+    std::string_view format;
     int number;
-    char letter;
     TimeFormatState state;
 
     bool IsDisplayFragment() const;
@@ -21,6 +24,9 @@ struct TimeFormatFragment {
 // The text of every countdown: "1d5h", "3h20m", "45s". Units that are 0 are left out unless their state says otherwise.
 class DurationFormat {
 public:
+    // How each unit is written, from days to seconds
+    static constexpr std::array<std::string_view, 4> Format{"{}d", "{}h", "{}m", "{}s"};
+
     // For a duration that is over
     std::string_view ZeroString = "INSTANT";
 
@@ -42,11 +48,16 @@ public:
     static std::string GetFormatWithSeconds(TimeSpan timespan);
 
 private:
-    static constexpr int UnitCount = 4;
+    static constexpr int UnitCount = Format.size();
 
     std::array<TimeFormatFragment, UnitCount> Fragments() const;
 
     TimeSpan _timespan;
 };
+
+} // namespace TimeFormat
+
+using TimeFormat::DurationFormat;
+using TimeFormat::TimeFormatState;
 
 } // namespace grellan

@@ -130,6 +130,20 @@ TEST_F(FactoryWindow, NoUpgradeIsSoldWithoutARowForThePresentLevel)
     Play("tap ButtonAddPlace\nwait 1\nexpect screen.windows lacks UIWindowUpgrade");
 }
 
+TEST_F(FactoryWindow, NothingIsChargedWhenTheRowGoesWhileTheUpgradeIsOffered)
+{
+    Open(1);
+    Stock("Coin", 20);
+    Play("tap ButtonAddPlace\nwait 1\nexpect screen.windows has UIWindowUpgrade");
+    for (auto& row : App::Definitions().GetDefinitions().BuildingUpgrades) {
+        if (row.Id == "Factory_Lollipop_0")
+            row.Level = -1;
+    }
+    Play("tap UpgradeWindow/ButtonUpgrade\nwait 1");
+    EXPECT_EQ(Held("Coin"), 20);
+    EXPECT_EQ(factory->Save().Level, 0);
+}
+
 TEST_F(FactoryWindow, ItSwitchesToAnotherFactoryAndFollowsOnlyThatOne)
 {
     SetPlayerLevel(2);
@@ -153,6 +167,19 @@ TEST_F(FactoryWindow, ADragThatLosesItsWindowEndsWithTheIconAtHome)
     EXPECT_NE(Scene::Root().Find("Screen/DragContent")->Parent()->Name(), "Screen");
     Order();
     EXPECT_EQ(Used(), 1);
+}
+
+TEST_F(FactoryWindow, ALevelUpDuringADragLeavesTheIconFreeToBeDraggedAgain)
+{
+    Open(2);
+    Play("press ProductButton_Lollipop\nmove Place1");
+    App::Resources().AddResource("Xp", 15, true);
+    Play("await screen.windows has UIWindowPlayerLevelup\nmove Place2\nrelease\nwait 1\ntap ButtonCollect\nwait 2");
+    EXPECT_NE(Scene::Root().Find("Screen/DragContent")->Parent()->Name(), "Screen");
+
+    const int before = Used();
+    Order();
+    EXPECT_EQ(Used(), before + 1);
 }
 
 TEST_F(FactoryWindow, OwnRecipesAreDesignedFromAnEmptySlotAndForgottenInTheBin)
