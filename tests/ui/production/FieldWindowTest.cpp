@@ -50,6 +50,19 @@ TEST_F(FieldWindow, TheSickleTakesOnlyWhatTheStorageHasRoomFor)
     EXPECT_EQ(Held("Sugar"), 4);
 }
 
+TEST_F(FieldWindow, AStrokeGoesOnThroughALevelUpAndTheNextOneStartsAfresh)
+{
+    PlantAll();
+    Play("away 60\nwait 1\ntap Field#1\nwait 1\npress Sickle\nmove Field#1\nmove Field#2");
+    App::Resources().AddResource("Xp", 15, true);
+    Play("await screen.windows has UIWindowPlayerLevelup\nmove Field#4\nmove Field#3\nrelease\nwait 1");
+    Play("tap ButtonCollect\nwait 3\nexpect screen.windows lacks UIWindowPlayerLevelup");
+    EXPECT_EQ(Ripe(), 0);
+
+    PlantAll();
+    EXPECT_EQ(Growing(), 4);
+}
+
 TEST_F(FieldWindow, OneStrokeDoesNotCountOnTheLastPlaceTwice)
 {
     PlantAll();
