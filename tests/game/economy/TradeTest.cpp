@@ -171,6 +171,16 @@ TEST_F(MarketTest, TheEndOfAReplacedDrawChangesNothing)
     EXPECT_TRUE(Market().IsRefreshableByAd());
 }
 
+class MarketPeriodTest : public RulesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MarketPeriodTest, ADrawThatIsOverAtOnceStopsTheStart)
+{
+    SetTable("Variables", fmt::format("[{{Id: MarketRefresh, FloatValue: {}}}]", GetParam()));
+    EXPECT_THAT(TryStartRules("/Market: {MarketManager: {}}").value_or(""), testing::HasSubstr("MarketRefresh"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Market, MarketPeriodTest, testing::Values("0", "-7200"));
+
 class VendorTest : public RulesTest {
 protected:
     VendorTest()

@@ -19,6 +19,15 @@ bool IsRunning(const std::shared_ptr<TimeTask>& task)
     return task && task->Running();
 }
 
+// A draw that is over as soon as it starts would start the next one at once, for ever.
+float RefreshPeriod()
+{
+    const float period = App::Definitions().GetVariableDefinition(Constants::MarketRefresh).FloatValue;
+    if (!(period > 0))
+        throw Error("The variable {} must be a number of seconds above 0, not {}", Constants::MarketRefresh, period);
+    return period;
+}
+
 DefinitionsData& Tables()
 {
     return App::Definitions().GetDefinitions();
@@ -29,6 +38,7 @@ DefinitionsData& Tables()
 void MarketManager::Initialize(CompletionCallback onComplete, FailureCallback)
 {
     _marketData = &App::CurrentSaveData().MarketSave;
+    RefreshPeriod();
     GameEvents::PlayerLevelUp.Add(this, &MarketManager::OnPlayerLevelUp);
     GameEvents::LoadingCompleted.Add(this, &MarketManager::OnLoadingCompleted);
     if (IsRunning(GetRefreshTask()))
@@ -44,8 +54,7 @@ void MarketManager::UpdateMarket()
 
 void MarketManager::SelectMarketItems()
 {
-    const float period = App::Definitions().GetVariableDefinition(Constants::MarketRefresh).FloatValue;
-    _marketData->MarketRefresh = App::Time().StartTask(period);
+    _marketData->MarketRefresh = App::Time().StartTask(RefreshPeriod());
     _marketData->MarketRefresh->OnComplete.Add(this, &MarketManager::OnMarketRefreshComplete);
     _marketData->MarketVisitedAfterRefresh = false;
     _marketData->Items = {};
