@@ -34,6 +34,18 @@ TEST(GridHelper, ASnappedModelStandsExactlyOnItsCells)
     }
 }
 
+TEST(GridHelper, AFootprintFarOffTheGridStaysInOnePiece)
+{
+    const Int3 size(2, 1, 3);
+    for (const float far : {3e38f, -3e38f}) {
+        const auto cells = GridHelper::GetBuildingGrids({far, 0, far}, Quat(1, 0, 0, 0), size);
+        ASSERT_EQ(cells.size(), 6);
+        EXPECT_EQ(cells.back() - cells.front(), Int3(1, 0, 2)) << far;
+        const auto bounds = GridHelper::GetBounds(size, {far, 0, far}, Quat(1, 0, 0, 0));
+        EXPECT_LT(bounds.BoundsX.x, bounds.BoundsX.y) << far;
+    }
+}
+
 class LandTest : public GameTest {
 protected:
     LandTest() { Play("wait 0.1"); }

@@ -15,6 +15,14 @@ constexpr float SnapYawTolerance = 0.1f;
 // These keep a position or a size that is a little off from reaching into the next cell.
 constexpr float PositionSlack = 0.1f;
 constexpr float CutOutSlack = 0.2f;
+// Past this a float no longer tells one cell from the next. A position further out is off the grid in any case, and
+// is held here so that a cell plus a size cannot overflow.
+constexpr float FarthestCell = 1 << 24;
+
+float Near(float coordinate)
+{
+    return std::clamp(coordinate, -FarthestCell, FarthestCell);
+}
 
 Int3 Turned(Int3 size, float yaw, float tolerance)
 {
@@ -54,14 +62,14 @@ Area FootprintOf(Vec3 position, Quat rotation, Int3 gridSize)
 {
     const Int3 size = GridHelper::GetGridSizeConsideringRotation(gridSize, ToEuler(rotation).y);
     const Vec3 corner = position - Vec3(size) * 0.5f - PositionSlack;
-    return {{CeilToInt(corner.x), 0, CeilToInt(corner.z)}, size};
+    return {{CeilToInt(Near(corner.x)), 0, CeilToInt(Near(corner.z))}, size};
 }
 
 } // namespace
 
 Int3 GridHelper::WorldToGrid(Vec3 worldPosition)
 {
-    return {Saturate(worldPosition.x), Saturate(worldPosition.y), Saturate(worldPosition.z)};
+    return {Saturate(Near(worldPosition.x)), Saturate(Near(worldPosition.y)), Saturate(Near(worldPosition.z))};
 }
 
 std::int64_t GridHelper::GridPositionToHash(Int3 gridPosition)
