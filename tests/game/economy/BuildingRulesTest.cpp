@@ -190,6 +190,18 @@ TEST_F(BuildingRules, ABuildingSavedWithoutItsSlotsGetsThemBack)
     EXPECT_TRUE(Saved().Buildings.back()->BuildingBehaviour->HaveProductInShelf());
 }
 
+TEST_F(BuildingRules, ABuildingSavedPastItsLevelsStandsAtTheNearestEnd)
+{
+    Construct("Jar", std::numeric_limits<int>::max());
+    Construct("Tree", -3);
+    RestartRules();
+    const auto& buildings = Saved().Buildings;
+    EXPECT_EQ(buildings.front()->BuildingSave.Level, buildings.front()->MaxUpgradeLevel());
+    EXPECT_FALSE(buildings.front()->IsUpgradable());
+    EXPECT_EQ(buildings.back()->BuildingSave.Level, 0);
+    EXPECT_EQ(buildings.back()->SlotsCount(), 1);
+}
+
 } // namespace
 
 } // namespace grellan

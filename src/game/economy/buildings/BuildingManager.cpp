@@ -52,6 +52,14 @@ void RestoreSlots(BuildingData& building)
         slots.push_back(std::make_shared<Production>());
 }
 
+// Levels run from 0 to the last upgrade; any other comes from a damaged file, and would overflow what is counted from
+// it.
+void KeepLevelInRange(BuildingData& building)
+{
+    int& level = building.BuildingSave.Level;
+    level = std::clamp(level, 0, building.MaxUpgradeLevel());
+}
+
 } // namespace
 
 BuildingManager& App::BuildingManager()
@@ -83,6 +91,7 @@ void BuildingManager::LoadBuildingsFromSave()
     for (const auto& building : Buildings()) {
         RequireRows(*building);
         RestoreSlots(*building);
+        KeepLevelInRange(*building);
         InstantiateBuildingTemplate(building);
     }
 }
