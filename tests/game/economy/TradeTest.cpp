@@ -171,6 +171,15 @@ TEST_F(MarketTest, TheEndOfAReplacedDrawChangesNothing)
     EXPECT_TRUE(Market().IsRefreshableByAd());
 }
 
+TEST_F(MarketTest, ASlotThatNamesNoRowIsEmptied)
+{
+    Market().MarkSlotClaimed(0);
+    Saved().MarketSave.Items = {-1, std::numeric_limits<int>::min(), 99, 0, 0, 0};
+    RestartRules();
+    EXPECT_THAT(Saved().MarketSave.Items, ElementsAre(-1, 0, 0, 0, 0, 0));
+    EXPECT_EQ(TakeWarnings().size(), 2);
+}
+
 class MarketPeriodTest : public RulesTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MarketPeriodTest, ADrawThatIsOverAtOnceStopsTheStart)

@@ -2,6 +2,7 @@
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/Log.h"
 #include "framework/random/ListExtensions.h"
 #include "framework/time/TimeManager.h"
 #include "game/definitions/Definitions.h"
@@ -39,6 +40,7 @@ void MarketManager::Initialize(CompletionCallback onComplete, FailureCallback)
 {
     _marketData = &App::CurrentSaveData().MarketSave;
     RefreshPeriod();
+    ForgetUnknownItems();
     GameEvents::PlayerLevelUp.Add(this, &MarketManager::OnPlayerLevelUp);
     GameEvents::LoadingCompleted.Add(this, &MarketManager::OnLoadingCompleted);
     if (IsRunning(GetRefreshTask()))
@@ -153,6 +155,21 @@ void MarketManager::FillEmptySlots()
     for (int slot = 0; slot < GetMarketSlotCount(); ++slot) {
         if (ItemAt(slot) == 0)
             _marketData->Items[slot] = GetRandomItemIdForSlot(slot + 1);
+    }
+}
+
+// A slot holds a row of the market: its id while on offer, negated once bought. Any other number comes from a damaged
+// file, and the slot stays empty until the next draw.
+void MarketManager::ForgetUnknownItems()
+{
+    for (int& item : _marketData->Items) {
+        const auto named = [&](const MarketResourceDefinition& row) {
+            return std::abs(std::int64_t{row.Id}) == std::abs(std::int64_t{item});
+        };
+        if (item != 0 && std::ranges::none_of(Tables().MarketResources, named)) {
+            Log::Warning(fmt::format("The market's draw names no row {}, and its slot stays empty", item));
+            item = 0;
+        }
     }
 }
 

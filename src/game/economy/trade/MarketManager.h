@@ -51,6 +51,7 @@ private:
     void OnMarketRefreshComplete(double /*time*/) { UpdateMarket(); }
     void OnPlayerLevelUp();
     void FillEmptySlots();
+    void ForgetUnknownItems();
     int ItemAt(int slot) const;
     const MarketResourceDefinition& OfferAt(int slot) const;
 
