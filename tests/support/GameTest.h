@@ -1,13 +1,14 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "support/Goods.h"
 #include "support/HostTest.h"
 
 namespace grellan {
 
 // The real game with its shipped scene, under the driver and without the tutorial. A test arranges what it needs
 // (options, assets of its own, then the state of the started game) and plays by gestures.
-class GameTest : public testing::Test, public Tracked {
+class GameTest : public testing::Test, public Tracked, protected Goods {
 protected:
     GameTest();
     ~GameTest() override { driver.Quit(); }

@@ -5,8 +5,7 @@
 #include "game/definitions/Definitions.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
-#include "game/economy/ResourcesManager.h"
-#include "game/save/SaveData.h"
+#include "support/Goods.h"
 #include "support/HostTest.h"
 
 namespace grellan {
@@ -21,7 +20,7 @@ inline constexpr double Hour = 3600;
 //
 // Until they are set, the tables hold only this: the resources Coin, Gem, Xp, Milk (raw) and Jam (a product), a storage
 // for 50, levels 1 to 3 of 100 experience each, and a starting stock of 10 coins.
-class RulesTest : public HostTest {
+class RulesTest : public HostTest, protected Goods {
 protected:
     enum class Tables { Small, Shipped };
 
@@ -37,10 +36,6 @@ protected:
     void RestartRules(double secondsLater = 0);
     // Gives the reason when start-up fails, and nothing when it completes.
     std::optional<std::string> TryStartRules(const std::string& more = {});
-
-    static SaveData& Saved() { return App::CurrentSaveData(); }
-    static int Held(std::string_view resource) { return App::Resources().GetResourceAmount(resource); }
-    static void Give(const std::string& resource, int amount) { App::Resources().AddResource(resource, amount, true); }
 
 private:
     std::string _more;

@@ -28,7 +28,6 @@ protected:
     void TearDown() override { EXPECT_THAT(TakeWarnings(), testing::IsEmpty()); }
 
     static bool HasEnded() { return Contains(App::CurrentSaveData().TutorialSave.EnabledGroups, "Orders"); }
-    static int Held(const char* resource) { return App::Resources().GetResourceAmount(resource); }
 
     void FollowUntil(const std::function<bool()>& done)
     {

@@ -45,13 +45,6 @@ protected:
         return factory;
     }
 
-    static SaveData& Saved() { return App::CurrentSaveData(); }
-    static int Held(std::string_view resource) { return App::Resources().GetResourceAmount(resource); }
-    static void Hold(const std::string& resource, int amount)
-    {
-        App::Resources().RemoveResource(resource, Held(resource));
-        App::Resources().AddResource(resource, amount, true);
-    }
     static const MarketResourceDefinition& Offer(int slot)
     {
         return App::MarketManager().GetMarketResourceDefinitionForSlot(slot);

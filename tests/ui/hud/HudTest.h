@@ -13,8 +13,6 @@ class HudTest : public GameTest {
 protected:
     void SetUp() override { Play("wait 1"); }
 
-    static int Held(std::string_view resource) { return App::Resources().GetResourceAmount(resource); }
-    static void Give(const std::string& resource, int amount) { App::Resources().AddResource(resource, amount, true); }
     static void Claim(const std::vector<Price>& prices)
     {
         GameEvents::ResourceClaimed(MakeClaim({.PriceList = prices}));

@@ -8,7 +8,7 @@ class FactoryWindow : public ProductionTest {
 protected:
     void Open(int places)
     {
-        Stock("Sugar", 10);
+        Hold("Sugar", 10);
         factory = &BuildFactory(places);
         Play("tap Factory_Lollipop\nwait 1\nexpect screen.windows has UIWindowFactory");
     }
@@ -56,9 +56,9 @@ TEST_F(FactoryWindow, NothingIsOrderedByASwipeAMissALockedRecipeOrWithoutInputs)
             expect screen.texts lacks 20s
             drag ProductButton_Lollipop Place1 CustomLocked
             wait 1)");
-    Stock("Milk", 5);
+    Hold("Milk", 5);
     Play("drag ProductButton_Caramel Place1");
-    Stock("Sugar", 1);
+    Hold("Sugar", 1);
     Order();
     EXPECT_EQ(Used(), 0);
     EXPECT_EQ(Held("Sugar"), 1);
@@ -90,17 +90,17 @@ TEST_F(FactoryWindow, SpeedingUpTakesGemsAndClaimingTakesRoom)
 {
     Open(1);
     Order();
-    Stock("Gem", 0);
+    Hold("Gem", 0);
     Play("tap ProductionSpeedupButton\nwait 1");
     EXPECT_FALSE(factory->HaveProductInShelf());
 
-    Stock("Gem", 3);
+    Hold("Gem", 3);
     Play("tap ProductionSpeedupButton\nwait 1");
     EXPECT_EQ(Held("Gem"), 2);
 
     int refusals = 0;
     GameEvents::StorageFull.Add(this, [&] { ++refusals; });
-    Stock("Sugar", 10'000);
+    Hold("Sugar", 10'000);
     Play("tap Shelf_Lollipop\nwait 1");
     EXPECT_EQ(refusals, 1);
     EXPECT_TRUE(factory->HaveProductInShelf());
@@ -109,11 +109,11 @@ TEST_F(FactoryWindow, SpeedingUpTakesGemsAndClaimingTakesRoom)
 TEST_F(FactoryWindow, AnUpgradeOpensAPlaceInTheWindowBehind)
 {
     Open(1);
-    Stock("Coin", 19);
+    Hold("Coin", 19);
     Play("tap ButtonAddPlace\nwait 1\ntap UpgradeWindow/ButtonUpgrade\nwait 1");
     EXPECT_EQ(factory->Save().Level, 0);
 
-    Stock("Coin", 20);
+    Hold("Coin", 20);
     Play("tap UpgradeWindow/ButtonUpgrade\nwait 1\nexpect screen.windows lacks UIWindowUpgrade");
     EXPECT_TRUE(Scene::Root().Find("Place3/ButtonAddPlace")->IsActive());
     EXPECT_EQ(factory->Save().Level, 1);
@@ -133,7 +133,7 @@ TEST_F(FactoryWindow, NoUpgradeIsSoldWithoutARowForThePresentLevel)
 TEST_F(FactoryWindow, NothingIsChargedWhenTheRowGoesWhileTheUpgradeIsOffered)
 {
     Open(1);
-    Stock("Coin", 20);
+    Hold("Coin", 20);
     Play("tap ButtonAddPlace\nwait 1\nexpect screen.windows has UIWindowUpgrade");
     for (auto& row : App::Definitions().GetDefinitions().BuildingUpgrades) {
         if (row.Id == "Factory_Lollipop_0")
@@ -185,7 +185,7 @@ TEST_F(FactoryWindow, ALevelUpDuringADragLeavesTheIconFreeToBeDraggedAgain)
 TEST_F(FactoryWindow, OwnRecipesAreDesignedFromAnEmptySlotAndForgottenInTheBin)
 {
     SetPlayerLevel(6);
-    Stock("Sugar", 10);
+    Hold("Sugar", 10);
     factory = &BuildFactory(1);
     factory->Save().CustomCandies = {"c;Factory_Lollipop;0;Sugar;Milk;Strawberry;Pinkie"};
     Play(R"(tap Factory_Lollipop

@@ -39,11 +39,11 @@ TEST_F(FieldWindow, TheSickleTakesOnlyWhatTheStorageHasRoomFor)
     Play("away 60\nwait 1");
     ASSERT_EQ(Ripe(), 4);
 
-    Stock("Sugar", 10'000);
+    Hold("Sugar", 10'000);
     Play("tap Field#1\nwait 1\ndrag Sickle Field#1 Field#2\nwait 1");
     EXPECT_EQ(Ripe(), 4);
 
-    Stock("Sugar", 0);
+    Hold("Sugar", 0);
     GameEvents::OpenDefaultWindow();
     Play("wait 4\ntap Field#1\nwait 1\ndrag Sickle Field#1 Field#2 Field#4 Field#3\nwait 3");
     EXPECT_EQ(Ripe(), 0);
@@ -67,12 +67,12 @@ TEST_F(FieldWindow, OneStrokeDoesNotCountOnTheLastPlaceTwice)
 {
     PlantAll();
     Play("away 60\nwait 1");
-    Stock("Sugar", 0);
-    Stock("Sugar", App::BuildingManager().GetStorageLimit() - App::Resources().GetResourcesCount() - 1);
+    Hold("Sugar", 0);
+    Hold("Sugar", App::BuildingManager().GetStorageLimit() - App::Resources().GetResourcesCount() - 1);
     Play("tap Field#1\nwait 1\ndrag Sickle Field#1 Field#2 Field#4 Field#3\nwait 3");
     EXPECT_EQ(Ripe(), 3);
 
-    Stock("Sugar", Held("Sugar") - 3);
+    Hold("Sugar", Held("Sugar") - 3);
     Play("drag Sickle Field#1 Field#2 Field#4 Field#3\nwait 3");
     EXPECT_EQ(Ripe(), 0);
 }
@@ -80,7 +80,7 @@ TEST_F(FieldWindow, OneStrokeDoesNotCountOnTheLastPlaceTwice)
 TEST_F(FieldWindow, AGrowingFieldOffersItsSpeedUpInABubble)
 {
     PlantAll();
-    Stock("Gem", 1);
+    Hold("Gem", 1);
     Play(R"(tap Field#1
             wait 1
             expect screen.windows lacks UIWindowField

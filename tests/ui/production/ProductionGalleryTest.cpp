@@ -22,7 +22,7 @@ protected:
 
 TEST_F(ProductionGallery, HoveringOverTheStripFillsTheQueueUpToThatPlace)
 {
-    Stock("Sugar", 20);
+    Hold("Sugar", 20);
     BuildingBehaviour& factory = BuildFactory(1);
     Exhibit<UIBuildingRecipes>().ShowProductsOf(factory.Definition());
     Exhibit<UIBuildingQueue>().SetData(&factory);

@@ -18,14 +18,6 @@ class ProductionTest : public GameTest {
 protected:
     void SetUp() override { Play("wait 0.5"); }
 
-    static int Held(std::string_view resource) { return App::Resources().GetResourceAmount(resource); }
-
-    static void Stock(const std::string& resource, int amount)
-    {
-        App::Resources().RemoveResource(resource, Held(resource));
-        App::Resources().AddResource(resource, amount, true);
-    }
-
     static void SetPlayerLevel(int level)
     {
         App::CurrentSaveData().PlayerSave.Level = level;

@@ -81,7 +81,7 @@ TEST_F(CustomCandyWindow, ACandyIsDesignedMadeDeliveredAndForgotten)
     EXPECT_LT(glm::distance(CameraPlace(), townView), 0.1f);
 
     for (const char* ingredient : {"Milk", "Sugar", "Chocolate"})
-        Stock(ingredient, 2);
+        Hold(ingredient, 2);
     for (int i = 0; i < 2; ++i)
         Play("drag ProductButtonCustom Place1\nwait 2");
     Play("restart 1300\nwait 1\ntap Factory_Lollipop\nwait 1\ntap Place1\nwait 2\ntap Place1\nwait 3");

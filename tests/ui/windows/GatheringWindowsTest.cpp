@@ -21,12 +21,6 @@ protected:
         Play("restart 0");
     }
 
-    static int Held(std::string_view resource) { return App::Resources().GetResourceAmount(resource); }
-    static void Set(const std::string& resource, int amount)
-    {
-        App::Resources().RemoveResource(resource, Held(resource));
-        App::Resources().AddResource(resource, amount, true);
-    }
     static int Ready() { return App::BucketManager().CurrentBuckets(); }
     static bool IsFree(int x, int z) { return App::GridManager().GetGridTile(Int3(x, 0, z))->IsFree(); }
 
@@ -82,7 +76,7 @@ TEST_F(Gathering, ABucketIsCarriedFromTheStand)
 
 TEST_F(Gathering, AFullStorageKeepsTheBucketOnItsHook)
 {
-    Set("Sugar", 1000);
+    Hold("Sugar", 1000);
     Visit("MilkPool");
     Play("press BucketHandle");
     SwirlInMilk(3);
@@ -100,11 +94,11 @@ TEST_F(Gathering, AFullStorageKeepsTheBucketOnItsHook)
 TEST_F(Gathering, BucketsAreRefilledByGemsAdvertisementAndTime)
 {
     UseAllBuckets();
-    Set("Gem", 1);
+    Hold("Gem", 1);
     Visit("MilkPool");
     Play("tap ButtonGemRefill\nwait 1");
     EXPECT_EQ(Ready(), 0);
-    Set("Gem", 5);
+    Hold("Gem", 5);
     Play("tap ButtonGemRefill\nwait 2\nexpect screen.buttons lacks ButtonGemRefill");
     EXPECT_EQ(Ready(), 1);
     EXPECT_EQ(Held("Gem"), 3);
@@ -122,7 +116,7 @@ TEST_F(Gathering, BucketsAreRefilledByGemsAdvertisementAndTime)
 
 TEST_F(Gathering, TheStandGrowsForItsPrice)
 {
-    Set("Rope", 1);
+    Hold("Rope", 1);
     Visit("Bucket_Stand");
     Play("tap BucketWindow/ButtonUpgrade\nwait 1\ntap BucketUpgrade/ButtonUpgrade\nwait 1");
     EXPECT_EQ(Held("Rope"), 1);
@@ -146,8 +140,8 @@ TEST_F(Gathering, ATappedBeeGoesIntoTheStorage)
 
 TEST_F(Gathering, ASmallBlockerTakesItsToolsWhichAreSoldOneByOne)
 {
-    Set("Axe", 0);
-    Set("Gem", 7);
+    Hold("Axe", 0);
+    Hold("Gem", 7);
     Visit("Bush_04");
     Play("expect screen.windows lacks UIWindowBlockerRemove\ntap ButtonBuyMissing\nexpect screen.texts has 1/2");
     Play("tap ButtonBuyMissing\nwait 0.2\ntap Tool\ndrag Tool 40,300\nwait 0.5");
@@ -161,11 +155,11 @@ TEST_F(Gathering, ASmallBlockerTakesItsToolsWhichAreSoldOneByOne)
 
 TEST_F(Gathering, WildLandIsClearedForCoinsAndBuiltOnAfterARestart)
 {
-    Set("Coin", 149);
+    Hold("Coin", 149);
     Visit("Thicket_01");
     Play("tap ButtonRemove\nwait 0.5");
     EXPECT_FALSE(IsFree(21, 17));
-    Set("Coin", 1150);
+    Hold("Coin", 1150);
     Play("tap ButtonRemove\nwait 1");
     EXPECT_EQ(Held("Coin"), 1000);
 
@@ -192,7 +186,7 @@ TEST_F(Gathering, ATreeIsHarvestedToItsEndAndFelled)
         ASSERT_EQ(Held("Cherry"), harvest * 3);
     }
 
-    Set("Axe", 0);
+    Hold("Axe", 0);
     Play("tap Built/Tree\nwait 1\ntap ButtonBuyMissing\nwait 0.2\ndrag Tool Built/Tree\nwait 1");
     EXPECT_EQ(Held("Axe"), 0);
     EXPECT_FALSE(GameEvents::GetFirstBuildingById("Tree"));

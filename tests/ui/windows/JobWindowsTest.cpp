@@ -17,10 +17,8 @@ class JobWindowsTest : public GameTest {
 protected:
     JobWindowsTest() { Play("wait 0.5"); }
 
-    static SaveData& Saved() { return App::CurrentSaveData(); }
     static CityCharacter& Person(std::string_view id) { return *App::CityManager()[id]; }
     static CityCharacterSave& Record(std::string_view id) { return *Person(id).CityCharacterSave; }
-    static int Held(std::string_view resource) { return App::Resources().GetResourceAmount(resource); }
     static void Give(const Price& goods) { App::Resources().PriceAdd(goods, true); }
 
     // It pays no experience, so that no level-up comes between.

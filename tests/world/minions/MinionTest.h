@@ -24,12 +24,6 @@ protected:
 
     static MinionsManager& Manager() { return App::MinionsManager(); }
     static Minion& Hired(int index) { return *Manager().Minions().at(index); }
-    static int Held(const std::string& id) { return App::Resources().GetResourceAmount(id); }
-    static void Hold(const std::string& id, int amount)
-    {
-        App::Resources().RemoveResource(id, Held(id));
-        App::Resources().AddResource(id, amount, true);
-    }
 
     void Hire(int count)
     {
