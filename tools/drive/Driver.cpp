@@ -2,9 +2,9 @@
 
 #include "host/core/Clock.h"
 #include "host/render/Renderer.h"
-
 #include "host/scene/SceneObject.h"
 #include "tutorial/TutorialEvents.h"
+
 #include <chrono>
 
 namespace grellan {
