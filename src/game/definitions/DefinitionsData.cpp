@@ -6,6 +6,21 @@
 
 namespace grellan {
 
+namespace {
+
+// An id that stands twice would leave one of its rows out of reach.
+template <class Row, class Index>
+void IndexById(const std::vector<Row>& rows, Index& index)
+{
+    index.clear();
+    for (const Row& row : rows) {
+        if (!index.emplace(row.Id, &row).second)
+            throw Error("The table {} has the id {} twice", Row::Sheet, row.Id);
+    }
+}
+
+} // namespace
+
 void DefinitionsData::Clear()
 {
     ForEachTable([](std::string_view, auto& rows) { rows.clear(); });
@@ -28,8 +43,8 @@ void DefinitionsData::ReadPackaged()
 
 void DefinitionsData::Parse()
 {
-    IndexResources();
-    IndexMarket();
+    IndexById(Resources, _resourceDefinitions);
+    IndexById(MarketResources, _marketResources);
     ParseMarketSlots();
     ForEachTable([this](std::string_view, auto& rows) {
         for (IDefinition& row : rows)
@@ -71,24 +86,6 @@ void DefinitionsData::ParseMarketSlots()
         auto& slot = _marketSlots[row.Slot];
         if (row.IsOfferedAt(level))
             slot.push_back(&row);
-    }
-}
-
-void DefinitionsData::IndexResources()
-{
-    _resourceDefinitions.clear();
-    for (const ResourceDefinition& row : Resources) {
-        if (!_resourceDefinitions.emplace(row.Id, &row).second)
-            throw Error("The table Resources has the id {} twice", row.Id);
-    }
-}
-
-void DefinitionsData::IndexMarket()
-{
-    _marketResources.clear();
-    for (const MarketResourceDefinition& row : MarketResources) {
-        if (!_marketResources.emplace(row.Id, &row).second)
-            throw Error("The table Market has the id {} twice", row.Id);
     }
 }
 

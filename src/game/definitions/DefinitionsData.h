@@ -86,9 +86,6 @@ public:
     void ParseMarketSlots();
 
 private:
-    void IndexResources();
-    void IndexMarket();
-
     std::map<std::string, const ResourceDefinition*, std::less<>> _resourceDefinitions;
     MarketSlotRows _marketSlots;
     std::map<int, const MarketResourceDefinition*> _marketResources;
