@@ -2,6 +2,7 @@
 
 #include "backend/wire/Endpoints.h"
 #include "host/core/Files.h"
+#include "host/core/Lists.h"
 #include "host/core/Logger.h"
 #include "host/data/Json.h"
 #include "host/platform/Configuration.h"
@@ -50,7 +51,7 @@ void ReadFile(const std::string& text)
 {
     const Value file = ParseJson(text);
     for (const auto& [name, value] : file.Entries()) {
-        if (std::ranges::find(Names, name) == Names.end())
+        if (!Contains(Names, name))
             Logger::Warning(fmt::format("{}: there is no setting \"{}\"", FileName, name));
         else
             Configuration::Set(name, value.AsText());

@@ -40,7 +40,7 @@ int Times(int amount, float factor)
 
 int TimesRoundedUp(int amount, float factor)
 {
-    return Saturate(std::ceil(static_cast<float>(amount) * factor));
+    return CeilToInt(static_cast<float>(amount) * factor);
 }
 
 const std::string& DrawAnotherProduct(const JobDefinition& row, const std::vector<Price>& chosen)

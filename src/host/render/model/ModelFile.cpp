@@ -1,5 +1,6 @@
 #include "host/render/model/ModelFile.h"
 
+#include "host/core/Lists.h"
 #include "host/data/Fields.h"
 #include "host/render/model/MeshBuilder.h"
 #include "host/render/model/PartShapes.h"
@@ -27,11 +28,6 @@ struct Context {
     int Nesting = 0;
 };
 
-bool IsAmong(std::span<const std::string_view> keys, std::string_view key)
-{
-    return std::ranges::find(keys, key) != keys.end();
-}
-
 Color ReadColor(const Value& name, const Palette& palette)
 {
     const auto own = palette.find(name.AsText());
@@ -56,7 +52,7 @@ const Value::Entry& SubjectOf(const Value& part)
 {
     const Value::Entry* subject = nullptr;
     for (const Value::Entry& entry : part.Entries()) {
-        if (IsAmong(OptionKeys, entry.key))
+        if (Contains(OptionKeys, entry.key))
             continue;
         if (!IsShapeKey(entry.key) && entry.key != "parts" && entry.key != "model")
             entry.value.Fail(fmt::format("a part has no \"{}\"", entry.key));
@@ -101,7 +97,7 @@ private:
     void AddFile(const Value& file, Palette palette, Context context)
     {
         for (const auto& [key, value] : file.Entries())
-            if (!IsAmong(FileKeys, key))
+            if (!Contains(FileKeys, key))
                 value.Fail(fmt::format("a model has no \"{}\"", key));
         if (const Value* colors = file.Find("colors"))
             for (const auto& [name, color] : colors->Entries())
