@@ -34,10 +34,11 @@ std::shared_ptr<BuildingData> BusyFactory(int number)
     slot->Task->Start = 46027.123456789 + number;
     slot->Task->End = slot->Task->Start + 0.01;
 
+    const int column = number % 15, row = number / 15;
     const auto building = std::make_shared<BuildingData>();
     building->BuildingSave = {
         .DefId = "Factory_Jam",
-        .Position = {number % 15 * 2 + 0.5f, 0, number / 15 * 2 + 0.5f},
+        .Position = {column * 2 + 0.5f, 0, row * 2 + 0.5f},
         .Rotation = FromEuler({0, 90, 0}),
         .Queue = {product(), product()},
         .Production = {slot},

@@ -25,8 +25,10 @@ public:
         eye->SetEulerAngles({40, 45, 0});
         eye->SetPosition(eye->Forward() * -cameraDistance);
         eye->AddComponent<Camera>()->IsMain = true;
-        for (int i = 0; i < Movers; ++i)
-            _movers.push_back(Place("Tree", {i % 5 - 2.5f, 0, i / 5 - 2.5f}));
+        for (int i = 0; i < Movers; ++i) {
+            const int column = i % 5, row = i / 5;
+            _movers.push_back(Place("Tree", {column - 2.5f, 0, row - 2.5f}));
+        }
     }
 
     // Reading the picture back waits until the driver has really finished it.
