@@ -61,21 +61,30 @@ protected:
 private:
     void Look(const std::function<void()>& open, bool byDefault = false)
     {
-        try {
-            open();
-            Play("wait 1.5");
-        } catch (const std::exception&) {
-            // A window that cannot open without a subject is not shown either.
-        }
-        for (const auto& window : windows) {
-            if (window->IsOpen() && window->DefaultState == byDefault && seen.insert(window->Object().Name()).second)
-                Inspect(window->Object());
+        if (Opens(open)) {
+            for (const auto& window : windows) {
+                if (window->IsOpen() && window->DefaultState == byDefault &&
+                    seen.insert(window->Object().Name()).second)
+                    Inspect(window->Object());
+            }
         }
         for (const auto& window : windows) {
             if (window->IsOpen() && !window->DefaultState)
                 window->Close();
         }
         Play("wait 1");
+    }
+
+    // False for a window that cannot open without a subject, which the game never shows either.
+    bool Opens(const std::function<void()>& open)
+    {
+        try {
+            open();
+            Play("wait 1.5");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 
     void Inspect(SceneObject& window)
