@@ -135,6 +135,19 @@ TEST_F(GameClock, CatchesUpAYearOfChainedTasksWithoutDrift)
     EXPECT_NEAR(baking->DurationLeft().TotalSeconds(), 40, 0.01);
 }
 
+// A wall clock set forward while the game runs is noticed within half a minute, however far off the ends are.
+TEST_F(GameClock, ChecksTheTasksAtLeastEveryThirtySeconds)
+{
+    FinishLoading();
+    const auto task = App::Time().StartTask(3600);
+    Run(10);
+    Clock::Skip(3600);
+    Run(19.5f);
+    EXPECT_FALSE(task->Completed);
+    Run(1);
+    EXPECT_TRUE(task->Completed);
+}
+
 } // namespace
 
 } // namespace grellan

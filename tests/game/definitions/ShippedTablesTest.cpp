@@ -234,7 +234,7 @@ TEST_F(ShippedTables, VendorQuestsAskForMoreThanNothing)
     }
 }
 
-TEST_F(ShippedTables, BuyingToSellNeverPays)
+TEST_F(ShippedTables, ABoughtGoodNeverSellsOnAtAProfit)
 {
     const float bestRate =
         std::ranges::max_element(data.VendorQuests, {}, &VendorQuestDefinition::RewardCoef)->RewardCoef;

@@ -54,6 +54,41 @@ TEST_F(JobGeneratorTest, ImpossibleRowsAreErrors)
         EXPECT_THROW(GameEvents::GenerateRandomJob(), Error);
 }
 
+TEST_F(JobGeneratorTest, ACustomCandyRowNamesItsIngredientAndThenItsFactory)
+{
+    StartWithJobs("[{Id: Twist, ResourceList: 'CustomCandy,Jam,Mill'}]");
+    EXPECT_EQ(GameEvents::GenerateRandomJob()->Conditions, (Prices{{"d;Mill;Jam", 1}}));
+}
+
+// A visitor asks for four fifths or six fifths of the best-stocked product, or two of the newest, and pays four fifths
+// of its worth; neither ever comes to less than one. Until some product has been held, only the newest is asked for.
+TEST_F(JobGeneratorTest, AVisitorAsksForAShareOfTheBestStock)
+{
+    using Request = std::tuple<std::string, int, int>;
+    SetTable("PlayerLevel", "[{Level: 1, Xp: 100, UnlockProducts: 'Jam,Milk'}]");
+    StartWithJobs("[]");
+    const struct {
+        int jam;
+        std::set<Request> requests;
+    } cases[] = {
+        {0, {{"Milk", 2, 1}}},
+        {10, {{"Jam", 8, 96}, {"Jam", 12, 144}, {"Milk", 2, 1}}},
+        {1, {{"Jam", 1, 12}, {"Milk", 2, 1}}},
+    };
+    for (const auto& [jam, expected] : cases) {
+        Hold("Jam", jam);
+        std::set<Request> requests;
+        for (int draw = 0; draw < 100; ++draw) {
+            const auto job = GameEvents::GenerateCharacterJob();
+            ASSERT_EQ(job->DefId, "CharacterJob");
+            ASSERT_EQ(job->Rewards.size(), 1u);
+            EXPECT_EQ(job->Rewards[0].Resource, "Coin");
+            requests.emplace(job->Conditions.at(0).Resource, job->Conditions.at(0).Amount, job->Rewards[0].Amount);
+        }
+        EXPECT_EQ(requests, expected) << jam << " jam held";
+    }
+}
+
 class ShippedJobsTest : public RulesTest {
 protected:
     ShippedJobsTest() : RulesTest(Tables::Shipped) {}
