@@ -58,6 +58,19 @@ void CanvasWalk::Paint(const Canvas& canvas, Painter& painter)
     });
 }
 
+void CanvasWalk::Survey(const Canvas& canvas, const std::function<void(Widget&, const Placement&)>& visit)
+{
+    Walk(canvas.Object(), PlacementOf(canvas.Object(), true), [&](SceneObject& object, const Placement& placement) {
+        if (placement.Alpha <= 0)
+            return false;
+        ForEachLive<Widget>(object, [&](Widget& widget) {
+            if (IsInSight(widget, placement))
+                visit(widget, placement);
+        });
+        return true;
+    });
+}
+
 void CanvasWalk::Raycast(const Canvas& canvas, Vec2 screen, std::vector<Ref<SceneObject>>& hits)
 {
     Walk(canvas.Object(), PlacementOf(canvas.Object()), [&](SceneObject& object, const Placement& placement) {

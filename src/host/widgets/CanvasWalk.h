@@ -3,10 +3,13 @@
 #include "host/scene/Component.h"
 #include "host/widgets/paint/Placement.h"
 
+#include <functional>
+
 namespace grellan {
 
 class Canvas;
 class Painter;
+class Widget;
 
 // Calls back with each live component of an object that is a T. Components may be added meanwhile.
 template <class T>
@@ -23,6 +26,8 @@ void ForEachLive(const SceneObject& object, const auto& visit)
 class CanvasWalk {
 public:
     static void Paint(const Canvas& canvas, Painter& painter);
+    // Calls back with each widget that painting would reach, in the same order and placed as it would be painted.
+    static void Survey(const Canvas& canvas, const std::function<void(Widget&, const Placement&)>& visit);
     static void Raycast(const Canvas& canvas, Vec2 screen, std::vector<Ref<SceneObject>>& hits);
     // Whether a ray cast there would list the object, without walking through all the others.
     static bool Catches(const SceneObject& object, Vec2 screen);

@@ -15,6 +15,9 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
     // A target catches the pointer anywhere in its rectangle, even when it is clear.
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    // Where it puts paint, in its own space: what it would hide of anything below it. Trims such as a shadow do not
+    // count.
+    virtual std::vector<Rect> DrawnAreas() const { return {}; }
 
 protected:
     bool Catches(Vec2 point) const override { return _raycastTarget && Frame().GetRect().Contains(point); }

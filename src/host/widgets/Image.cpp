@@ -35,6 +35,26 @@ void Image::Paint(Painter& painter)
         PaintBox(painter, area);
 }
 
+std::vector<Rect> Image::DrawnAreas() const
+{
+    if (Alpha() <= 0 || _fillAmount <= 0)
+        return {};
+    Rect area = PaintedArea();
+    if (_hollow) {
+        const float rim = std::min({_outline, area.Width() / 2, area.Height() / 2});
+        const Rect& a = area;
+        return {{a.min, {a.max.x, a.min.y + rim}},
+                {{a.min.x, a.max.y - rim}, a.max},
+                {{a.min.x, a.min.y + rim}, {a.min.x + rim, a.max.y - rim}},
+                {{a.max.x - rim, a.min.y + rim}, {a.max.x, a.max.y - rim}}};
+    }
+    if (_fill == FillMethod::Horizontal)
+        area.max.x = Lerp(area.min.x, area.max.x, _fillAmount);
+    else if (_fill == FillMethod::Vertical)
+        area.max.y = Lerp(area.min.y, area.max.y, _fillAmount);
+    return {area};
+}
+
 Rect Image::PaintedArea() const
 {
     const Rect area = Frame().GetRect();

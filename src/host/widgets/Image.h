@@ -19,6 +19,8 @@ public:
     // How much of it shows: from the left, from the bottom, or clockwise from the top.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
+    // A hollow box paints its rim alone, and a partly filled image the filled part's bounds.
+    std::vector<Rect> DrawnAreas() const override;
 
 private:
     void Paint(Painter& painter) override;

@@ -96,6 +96,27 @@ Vec2 Text::LineOrigin(size_t line) const
     return {corner.x, corner.y + block.y - (TextLayout::Baseline + line * _lineSpacing) * _shownSize};
 }
 
+std::vector<Rect> Text::DrawnAreas() const
+{
+    std::vector<Rect> areas;
+    if (_size <= 0)
+        return areas;
+    const auto characters = Layout().Characters();
+    for (size_t line = 0; line < _layout.Lines().size(); ++line) {
+        size_t first = _layout.Lines()[line].First;
+        while (first < _layout.Lines()[line].End && !characters[first].IsVisible())
+            ++first;
+        if (first == _layout.Lines()[line].End)
+            continue;
+        const Vec2 origin = LineOrigin(line);
+        const float left = origin.x + characters[first].X * _shownSize;
+        const float right = origin.x + _layout.Lines()[line].Width * _shownSize;
+        const float descent = (TextLayout::LineHeight - TextLayout::Baseline) * _shownSize;
+        areas.push_back({{left, origin.y - descent}, {right, origin.y + TextLayout::Baseline * _shownSize}});
+    }
+    return areas;
+}
+
 int Text::FindLink(Vec2 screen) const
 {
     return LinkAt(Frame().ScreenToLocal(screen));

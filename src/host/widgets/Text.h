@@ -32,6 +32,8 @@ public:
     std::string ShownText() const;
     // The index in Layout().Links() of the link at a pixel, or -1.
     int FindLink(Vec2 screen) const;
+    // One box a line, around its characters as they are laid out.
+    std::vector<Rect> DrawnAreas() const override;
     // Four for each character, round from the bottom left by the top left. Changes last until the text changes.
     std::vector<Color>& VertexColors();
 

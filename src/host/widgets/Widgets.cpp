@@ -58,6 +58,24 @@ const DrawList& Widgets::Paint(FramePace pace)
     return painter.List();
 }
 
+std::vector<Sighting> Widgets::InPaintOrder()
+{
+    Settle();
+    std::vector<Sighting> sightings;
+    for (const Canvas* canvas : Canvas::BackToFront()) {
+        CanvasWalk::Survey(*canvas, [&](Widget& widget, const Placement& placement) {
+            auto* graphic = dynamic_cast<Graphic*>(&widget);
+            if (!graphic || graphic->Alpha() <= 0)
+                return;
+            Sighting& seen = sightings.emplace_back(graphic, std::vector<Rect>{}, placement.Clip,
+                                                    placement.Alpha * graphic->Alpha());
+            for (const Rect& area : graphic->DrawnAreas())
+                seen.Areas.push_back(placement.Cover(area));
+        });
+    }
+    return sightings;
+}
+
 std::span<const Ref<SceneObject>> Widgets::Raycast(Vec2 screen)
 {
     RectTransform::SettleLayouts();

@@ -2,14 +2,17 @@
 #include "framework/scene/ISelectable.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
 #include "game/save/SaveData.h"
+#include "game/save/records/BuildingData.h"
 #include "host/physics/Collider.h"
 #include "host/platform/Screen.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/ScrollRect.h"
 #include "host/widgets/Text.h"
+#include "host/widgets/Widgets.h"
 #include "support/GameTest.h"
 #include "ui/framework/UICanvas.h"
+#include "ui/hud/navigation/UIBuildingsList.h"
 
 #include <set>
 
@@ -22,6 +25,10 @@ constexpr float SmallestTarget = 40;
 constexpr float SmallestLetters = 16;
 // Layout rounds to fractions of a pixel.
 constexpr float Slack = 0.5f;
+// Boxes that touch by a pixel or less still read as two.
+constexpr float Touch = 1;
+// A picture this faint leaves what lies under it readable.
+constexpr float SeeThrough = 0.5f;
 
 // Opens every window of the shipped screen at the last level, as the player would where there is a way, and notes
 // what a finger could not hit or an eye not read.
@@ -32,6 +39,14 @@ protected:
         Play("wait 0.5");
         App::CurrentSaveData().PlayerSave.Level = 25;
         App::PlayerUnlockBehaviour().Refresh();
+        // One decoration at its limit, which its list shows with the reason it cannot be had again.
+        App::CurrentSaveData().Buildings.emplace_back(std::make_shared<BuildingData>())->BuildingSave = {
+            .DefId = "Deco_Carousel", .Position = {20, 0, 20}, .Rotation = {1, 0, 0, 0}};
+        // A factory and a spent tree, whose windows are then opened by a tap on them.
+        App::CurrentSaveData().Buildings.emplace_back(std::make_shared<BuildingData>())->BuildingSave = {
+            .DefId = "Factory_Lollipop", .Position = {20, 0, 3}, .Rotation = {1, 0, 0, 0}, .Level = 1};
+        App::CurrentSaveData().Buildings.emplace_back(std::make_shared<BuildingData>())->BuildingSave = {
+            .DefId = "Tree", .Position = {22.5f, 0, 8.5f}, .Rotation = {1, 0, 0, 0}, .BuildRewardClaimed = true};
         Play("restart 0");
         Screen::Resize(GetParam());
         Play("wait 1");
@@ -52,6 +67,14 @@ protected:
         for (const auto& window : windows) {
             if (!seen.contains(window->Object().Name()) && !window->DefaultState)
                 Look([&] { window->Open(); });
+        }
+        // The build list is one window for three lists of items.
+        for (const char* category : {"Building", "Ecolab", "Decoration"}) {
+            seen.erase(Scene::FindComponent<UIBuildingsList>()->Object().Name());
+            Look([&] {
+                Scene::FindComponent<UIBuildingsList>()->ShowCategory(category);
+                Play("wait 3");
+            });
         }
     }
 
@@ -110,6 +133,63 @@ private:
             if (small && !text->ShownText().empty() && pixels > 1 && pixels < SmallestLetters - Slack)
                 Note(*text, fmt::format("\"{}\" at {:.1f} px", text->ShownText(), pixels));
         }
+        InspectCover(window);
+    }
+
+    // Each scrolling list is read from end to end, half a view at a time, as an eye would.
+    void InspectCover(SceneObject& window)
+    {
+        InspectCoverNow(window);
+        for (const auto& list : window.GetComponentsInChildren<ScrollRect>()) {
+            const float start = list->Offset();
+            const Vec2 view = list->Frame().Size();
+            for (float offset = 0; offset < list->Range() + Slack;
+                 offset += std::max(std::min(view.x, view.y) / 2, 1.0f)) {
+                list->ScrollTo(offset);
+                InspectCoverNow(window);
+            }
+            list->ScrollTo(start);
+        }
+    }
+
+    // A text of the window that another text, or a picture, is drawn over, wherever in the screen that one is.
+    void InspectCoverNow(const SceneObject& window)
+    {
+        const auto drawn = Widgets::InPaintOrder();
+        for (auto below = drawn.begin(); below != drawn.end(); ++below) {
+            const auto* text = dynamic_cast<const Text*>(below->Graphic.Get());
+            if (!text || text->ShownText().empty() || !text->Object().IsWithin(window))
+                continue;
+            for (auto above = below + 1; above != drawn.end(); ++above) {
+                const auto* other = dynamic_cast<const Text*>(above->Graphic.Get());
+                if ((!other && above->Alpha < SeeThrough) || !Meet(*below, *above))
+                    continue;
+                Note(*text, other ? fmt::format("\"{}\" lies under the text \"{}\" of {}", text->ShownText(),
+                                                other->ShownText(), other->Object().Path())
+                                  : fmt::format("\"{}\" lies under the picture {}", text->ShownText(),
+                                                above->Graphic->Object().Path()));
+            }
+        }
+    }
+
+    // What an eye sees of two graphics meets by more than a touch.
+    static bool Meet(const Sighting& one, const Sighting& other)
+    {
+        const Rect screen{{0, 0}, Vec2(Screen::Size())};
+        const auto seen = [&](Rect area, const Sighting& by) {
+            for (const Rect& cut : {screen, by.Clip.value_or(screen)})
+                area = {glm::max(area.min, cut.min), glm::min(area.max, cut.max)};
+            return area;
+        };
+        for (const Rect& a : one.Areas) {
+            for (const Rect& b : other.Areas) {
+                const Rect x = seen(a, one), y = seen(b, other);
+                if (std::min(x.max.x, y.max.x) - std::max(x.min.x, y.min.x) > Touch &&
+                    std::min(x.max.y, y.max.y) - std::max(x.min.y, y.min.y) > Touch)
+                    return true;
+            }
+        }
+        return false;
     }
 
     static bool Overlap(const Rect& one, const Rect& other)
@@ -125,14 +205,15 @@ private:
 
     void Note(const Component& what, const std::string& fault)
     {
-        faults.push_back(
-            fmt::format("{} at {}x{}: {}", what.Object().Path(), Screen::Width(), Screen::Height(), fault));
+        auto noted = fmt::format("{} at {}x{}: {}", what.Object().Path(), Screen::Width(), Screen::Height(), fault);
+        if (std::ranges::find(faults, noted) == faults.end())
+            faults.push_back(std::move(noted));
     }
 
     std::vector<Ref<UIWindow>> windows;
 };
 
-TEST_P(ReachTest, EveryButtonIsOnTheScreenAndBigEnoughAndEveryLetterReadable)
+TEST_P(ReachTest, EveryButtonIsOnTheScreenAndBigEnoughAndEveryLetterReadableAndUncovered)
 {
     Visit();
     EXPECT_GT(seen.size(), 40u);

@@ -48,8 +48,11 @@ void UIBuildingItem::SetData(const BuildingDefinition& definition)
 
     if (onOffer) {
         ShowOffer(building.GridSize);
-        if (!belowLimit)
-            Refuse(LimitReached);
+        if (belowLimit)
+            return;
+        // The reason takes the place of the terms, which no longer matter.
+        WrapperTimeHolder->SetActive(false);
+        Refuse(LimitReached);
         return;
     }
     HideOffer();
@@ -65,6 +68,8 @@ void UIBuildingItem::ShowOffer(Int3 gridSize)
 
     const auto& prices = _definition->Cost.Prices();
     Price->Object().SetActive(!prices.empty());
+    if (FreeMark)
+        FreeMark->SetActive(prices.empty());
     if (!prices.empty())
         Price->SetData(prices.front());
     Price->Text->SetColor(App::Resources().HasPriceListAmount(_definition->Cost) ? PriceValid : PriceTooMuch);

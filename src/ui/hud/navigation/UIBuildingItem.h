@@ -18,13 +18,15 @@ public:
     Ref<UIPrice> Price;
     Ref<Image> Icon;
     Ref<SceneObject> WrapperTimeHolder;
+    // Shown in the price's place when the building costs nothing
+    Ref<SceneObject> FreeMark;
     Color PriceValid{1, 1, 1, 1};
     Color PriceTooMuch{1, 0, 0, 1};
     Color IconUnavailable{0, 0, 0, 1};
     // The share of the screen's height above which the list is left.
     float DragOffsetScreenSpaceY = 0.25f;
     FIELDS(NameText, SizeText, TextConstructionDuration, TextLockedInfo, TextLimit, Price, Icon, WrapperTimeHolder,
-           PriceValid, PriceTooMuch, IconUnavailable, DragOffsetScreenSpaceY);
+           FreeMark, PriceValid, PriceTooMuch, IconUnavailable, DragOffsetScreenSpaceY);
 
     void SetData(const BuildingDefinition& definition);
 
