@@ -1,28 +1,35 @@
+#include "drive/ShownWidgets.h"
 #include "drive/Targets.h"
 #include "drive/TutorialFollower.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/scene/ISelectable.h"
 #include "framework/text/ParseUtils.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
+#include "host/render/Camera.h"
+#include "host/scene/Scene.h"
+#include "host/widgets/Widgets.h"
 #include "support/GameTest.h"
 #include "tutorial/TutorialEvents.h"
+#include "tutorial/elements/TutorialArrow.h"
+#include "tutorial/elements/VisualElement.h"
+#include "world/selection/RayCastHelperSmall.h"
 
 namespace grellan {
 namespace {
 
-// The shipped rows, played by newcomers who do not all behave.
-class LessonsTest : public GameTest, public testing::WithParamInterface<int> {
+// The shipped rows, played by newcomers.
+class Newcomer : public GameTest {
 protected:
     static constexpr int MostGestures = 120;
-    // More than the longest run of gestures that saves nothing, which is the comic's.
-    static constexpr int Stride = 6;
 
-    LessonsTest()
+    explicit Newcomer(Int2 screenSize = {540, 960})
     {
         driver.Options().tutorial = true;
+        driver.Options().host.screenSize = screenSize;
         driver.Start();
     }
     void TearDown() override { EXPECT_THAT(TakeWarnings(), testing::IsEmpty()); }
@@ -37,6 +44,23 @@ protected:
                             ParseUtils::GetCommaStringFromList(App::CurrentSaveData().TutorialSave.EnabledGroups));
         }
     }
+    // Raises the player one level through the level-up window.
+    void ClaimNextLevel()
+    {
+        GameEvents::OpenDefaultWindow();
+        App::Resources().AddResource("Xp", App::Player().GetMaxXp() - App::Player().GetCurrentXp(), true);
+        Play("wait 3 \n tap LevelUp/ButtonCollect \n wait 0.5");
+    }
+
+    TutorialFollower follower{driver};
+};
+
+// Newcomers who do not all behave.
+class LessonsTest : public Newcomer, public testing::WithParamInterface<int> {
+protected:
+    // More than the longest run of gestures that saves nothing, which is the comic's.
+    static constexpr int Stride = 6;
+
     // Strays after every few gestures. The parameter shifts where, so that each step has its turn.
     void FollowAndStray(const std::function<void()>& stray)
     {
@@ -49,8 +73,68 @@ protected:
         // Whatever came between, the town is left free to move.
         Play("backout");
     }
+};
 
-    TutorialFollower follower{driver};
+// What a player sees of the arrows, at each size of screen.
+class ArrowsTest : public Newcomer, public testing::WithParamInterface<Int2> {
+protected:
+    static constexpr double Patience = 25;
+    static constexpr double BobSeconds = 0.9;
+    static constexpr std::string_view Suffix = "_Arrow";
+
+    ArrowsTest() : Newcomer(GetParam()) {}
+
+    // Does what is shown until nothing more is, and looks hard at every arrow before following it.
+    void FollowWatchingArrows()
+    {
+        for (int gestures = 0; gestures < MostGestures && follower.Await(Patience); ++gestures) {
+            ExpectOneArrowOnItsTarget();
+            follower.Step();
+        }
+    }
+
+    // Through a whole bob, a tap on the tip must land on what the arrow points at.
+    void ExpectOneArrowOnItsTarget()
+    {
+        std::vector<Ref<TutorialArrow>> arrows;
+        std::string names;
+        for (const auto& arrow : Scene::Root().GetComponentsInChildren<TutorialArrow>()) {
+            if (arrow->Object().Name().ends_with(Suffix) && ShownWidgets::PointOf(arrow->Object())) {
+                arrows.push_back(arrow);
+                names += arrow->Object().Name() + " ";
+            }
+        }
+        ASSERT_LE(arrows.size(), 1u) << names;
+        if (arrows.empty())
+            return;
+        const auto arrow = arrows.front();
+        const std::string name = arrow->Object().Name();
+        const auto target = VisualElement::Get(name.substr(0, name.size() - Suffix.size()));
+        ASSERT_TRUE(target) << name;
+        for (double seconds = 0; seconds < BobSeconds && arrow; seconds += Driver::FrameTime) {
+            if (!LandsOn(arrow->ShownTip(), target->Object()))
+                return ADD_FAILURE() << "A tap on the tip of " << name << " misses it, " << seconds << " s in";
+            driver.Frames();
+        }
+    }
+
+    // Whatever is on top takes a tap: the canvases, then the town.
+    static bool LandsOn(Vec2 point, const SceneObject& target)
+    {
+        if (const auto widget = Widgets::TopmostAt(point))
+            return widget->IsWithin(target);
+        if (ShownWidgets::IsOnCanvas(target))
+            return false;
+        const Ray ray = Camera::Main()->ScreenPointToRay(point);
+        RayCastHelperSmall::RayCast(ray.origin, ray.direction, RayCastHelperSmall::Reach, {"Default", "Minion"},
+                                    TriggerMode::Ignore);
+        const auto hits = RayCastHelperSmall::HitList();
+        if (hits.empty())
+            return false;
+        const auto& hit = hits.front().collider->Object();
+        const auto selectable = target.GetComponentInParent<ISelectable>();
+        return hit.IsWithin(target) || (selectable && hit.GetComponentInParent<ISelectable>() == selectable);
+    }
 };
 
 TEST_P(LessonsTest, PickUpAgainAfterARestart)
@@ -102,9 +186,7 @@ TEST_F(LessonsTest, IntroduceEachFeatureAsItUnlocks)
     FollowUntil(HasEnded);
     Play("tap GemShop/ButtonClose \n follow");
     for (int level = 3; level <= 8; ++level) {
-        GameEvents::OpenDefaultWindow();
-        App::Resources().AddResource("Xp", App::Player().GetMaxXp() - App::Player().GetCurrentXp(), true);
-        Play("wait 3 \n tap LevelUp/ButtonCollect \n wait 0.5");
+        ClaimNextLevel();
         if (level % 2 == 0)
             driver.Restart();
         if (windows.contains(level))
@@ -113,6 +195,31 @@ TEST_F(LessonsTest, IntroduceEachFeatureAsItUnlocks)
     }
     EXPECT_THAT(App::CurrentSaveData().TutorialSave.EnabledGroups, testing::ElementsAre("Lessons"));
 }
+
+// The opening, then each later lesson while the job list is still to be opened, and at last the job list.
+TEST_P(ArrowsTest, OneArrowAtATimePointsIntoItsTarget)
+{
+    const std::map<int, std::string> windows{{3, "UIWindowBucket"},
+                                             {4, "UIWindowMarket"},
+                                             {6, "UIWindowCustomCandy"},
+                                             {7, "UIWindowAddMinion"},
+                                             {8, "UIWindowVendor"}};
+    FollowWatchingArrows();
+    ASSERT_TRUE(HasEnded());
+    Play("tap GemShop/ButtonClose");
+    for (int level = 3; level <= 8; ++level) {
+        ClaimNextLevel();
+        if (!windows.contains(level))
+            continue;
+        FollowWatchingArrows();
+        Play("expect screen.windows has " + windows.at(level) + " \n backout");
+    }
+    FollowWatchingArrows();
+    Play("expect screen.windows has UIWindowJobList");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ArrowsTest, testing::Values(Int2{540, 960}, Int2{1080, 2400}, Int2{1280, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 } // namespace
 } // namespace grellan

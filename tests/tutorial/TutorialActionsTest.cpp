@@ -47,23 +47,55 @@ protected:
 
 TEST_F(TutorialActionsTest, EachTypeOfArrowGoesInItsOwnWay)
 {
-    Start({{"show", "ShowArrow", "ButtonCity", "0", "0", "0", "weakarrow", "DEFAULT", "0"},
-           {"show", "ShowArrow", "ButtonBuildMenu", "0", "0", "0", "ButtonArrow", "DEFAULT", "0"},
-           {"show", "ShowArrow", "ButtonBuildMenu", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
+    Start({{"weak", "ShowArrow", "ButtonCity", "0", "0", "0", "weakarrow", "DEFAULT", "0"},
            {"late", "ShowArrow", "ButtonCity", "3", "0", "0", "WeakArrow", "DEFAULT", "0"},
+           {"button", "ShowArrow", "ButtonBuildMenu", "0", "0", "0", "ButtonArrow", "DEFAULT", "0"},
+           {"permanent", "ShowArrow", "ButtonBuildMenu", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
            {"hide", "HideArrow", "ButtonBuildMenu"}});
-    Raise("show");
-    Raise("show");
-    Raise("late");
-    EXPECT_EQ(Arrows().size(), 3u);
-    Play("tap ButtonJobList \n wait 1 \n tap JobList/ButtonClose \n wait 3");
-    EXPECT_EQ(Arrows().size(), 2u);
-    Play("tap ButtonBuildMenu \n wait 1");
-    EXPECT_EQ(Arrows().size(), 1u);
+    const struct {
+        std::string row;
+        bool outlastsAWindow, outlastsItsButton;
+    } cases[] = {{"weak", false, false}, {"late", false, false}, {"button", true, false}, {"permanent", true, true}};
+    for (const auto& arrow : cases) {
+        Raise(arrow.row);
+        Play("tap ButtonJobList \n wait 1 \n tap JobList/ButtonClose \n wait 3");
+        EXPECT_EQ(Arrows().size(), arrow.outlastsAWindow) << arrow.row;
+        if (!arrow.outlastsAWindow)
+            continue;
+        Play("tap ButtonBuildMenu \n wait 1 \n tap BuildCategories/ButtonClose \n wait 1");
+        EXPECT_EQ(Arrows().size(), arrow.outlastsItsButton) << arrow.row;
+    }
     Raise("hide");
     EXPECT_EQ(Arrows().size(), 0u);
     Raise("hide");
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("failed to find arrow for button: ButtonBuildMenu")));
+}
+
+TEST_F(TutorialActionsTest, ANewArrowTakesThePlaceOfTheOneShown)
+{
+    Start({{"city", "ShowArrow", "ButtonCity", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
+           {"jobs", "ShowArrow", "ButtonJobList", "0.5", "0", "0", "ButtonArrow", "DEFAULT", "0"},
+           {"factories", "ShowArrow", "ButtonBuildings", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"}});
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const auto& arrow : Arrows()) {
+            if (arrow->Object().IsActive())
+                names.push_back(arrow->Object().Name());
+        }
+        return names;
+    };
+    Raise("city");
+    Raise("jobs");
+    EXPECT_THAT(shown(), testing::ElementsAre("ButtonJobList_Arrow"));
+    // One that is still on its way gives way too.
+    Raise("jobs", 0.1);
+    Raise("city");
+    EXPECT_THAT(shown(), testing::ElementsAre("ButtonCity_Arrow"));
+    // An arrow on a button that a window hides cannot be seen, so the one in the window stays.
+    Play("tap ButtonBuildMenu \n wait 1");
+    Raise("factories");
+    Raise("city");
+    EXPECT_THAT(shown(), testing::ElementsAre("ButtonBuildings_Arrow"));
 }
 
 TEST_F(TutorialActionsTest, AnArrowStaysOverItsPlaceInTheTown)

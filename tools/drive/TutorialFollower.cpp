@@ -14,7 +14,6 @@ constexpr double Patience = 25;
 constexpr double GlanceSeconds = 0.1;
 // For windows to slide and the camera to arrive
 constexpr double SettleSeconds = 0.8;
-constexpr Vec2 BeyondTheTip{0, -24};
 
 std::optional<Vec2> ReadOnPoint()
 {
@@ -38,7 +37,7 @@ std::optional<TutorialFollower::Cue> TutorialFollower::FindCue() const
             continue;
         if (const auto& stroke = arrow->ShownStroke())
             return Cue{stroke->From, stroke->To, arrow};
-        return Cue{RectTransform::Of(arrow->Object()).LocalToScreen(BeyondTheTip), {}, {}};
+        return Cue{arrow->ShownTip(), {}, {}};
     }
     return std::nullopt;
 }

@@ -6,7 +6,8 @@ namespace grellan {
 
 class TutorialArrow;
 
-// A newcomer who does what the tutorial shows and nothing else: reads on, taps below an arrow's tip, copies the hand.
+// A newcomer who does what the tutorial shows and nothing else: reads on, taps right on an arrow's tip, copies the
+// hand.
 class TutorialFollower {
 public:
     explicit TutorialFollower(Driver& driver) : _driver(driver) {}

@@ -2,6 +2,7 @@
 
 #include "framework/Log.h"
 #include "framework/time/DelayedCall.h"
+#include "host/core/Run.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/Button.h"
 #include "tutorial/TutorialEvents.h"
@@ -15,6 +16,11 @@ namespace {
 
 constexpr char DefaultTemplate[] = "Tutorial/Image_ArrowTutorial";
 constexpr char ArrowSuffix[] = "_Arrow";
+
+// Two arrows would leave a player to guess which one to follow.
+struct ShownArrow {
+    Ref<ShowArrowTutorialAction> row;
+};
 
 } // namespace
 
@@ -36,6 +42,8 @@ void ShowArrowTutorialAction::Execute()
         Log::Warning("ShowArrowTutorialAction is missing VisualElement target:" + _targetName);
         return;
     }
+    if (_targetTransform->IsActive())
+        TakeThePlaceOfOthers();
     const Callback<> remove{this, &ShowArrowTutorialAction::RemoveArrow};
     _button = _targetTransform->GetComponent<Button>();
     if (_button && _type != Type::PermanentArrow)
@@ -45,6 +53,13 @@ void ShowArrowTutorialAction::Execute()
             windowEvent->Add(this, &ShowArrowTutorialAction::RemoveArrow);
     }
     _placing = DelayedCall::To({this, &ShowArrowTutorialAction::PlaceArrow}, _delay);
+}
+
+// An arrow on something hidden cannot be seen, and so leaves the one that can be.
+void ShowArrowTutorialAction::TakeThePlaceOfOthers()
+{
+    if (const auto other = std::exchange(PerRun<ShownArrow>().row, this); other && other != this)
+        other->RemoveArrow();
 }
 
 void ShowArrowTutorialAction::PlaceArrow()

@@ -7,7 +7,7 @@ namespace grellan {
 class Button;
 class TutorialArrow;
 
-// Points at an element. A row has one arrow at a time.
+// Points at an element. One arrow shows at a time: the newest row's.
 // Parameters: element; delay; offset x; offset y; type; "DEFAULT" or a template's path; degrees anticlockwise from
 // down.
 class ShowArrowTutorialAction : public TutorialAction {
@@ -21,6 +21,7 @@ public:
 private:
     void ParseParameters() override;
     void Execute() override;
+    void TakeThePlaceOfOthers();
     void PlaceArrow();
     void RemoveArrow();
 

@@ -4,6 +4,7 @@
 #include "host/render/Camera.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/CanvasWalk.h"
 
 namespace grellan {
 
@@ -24,6 +25,17 @@ Ref<TutorialArrow> TutorialArrow::FindTemplate(const std::string& path)
 {
     const auto original = Scene::FindTemplate(path);
     return original ? original->GetComponent<TutorialArrow>() : nullptr;
+}
+
+void TutorialArrow::OnCreated()
+{
+    VostrelBehaviour::OnCreated();
+    _image = Object().GetComponentInChildren<Image>();
+}
+
+Vec2 TutorialArrow::ShownTip() const
+{
+    return CanvasWalk::PlacementOf(_image ? _image->Object() : Object()).Project({});
 }
 
 void TutorialArrow::Set3DTarget(Vec3 target, Vec2 offset)

@@ -4,6 +4,7 @@
 #include "host/animation/Animator.h"
 #include "host/render/TrailRenderer.h"
 #include "host/tween/Tween.h"
+#include "host/widgets/Image.h"
 
 namespace grellan {
 
@@ -28,13 +29,18 @@ public:
 
     // The drag that it shows, if any.
     const std::optional<Stroke>& ShownStroke() const { return _stroke; }
+    // Where its tip is drawn right now, in pixels. The picture bobs, so this is not always the object's place.
+    Vec2 ShownTip() const;
 
 private:
+    void OnCreated() override;
     void LateTick() override;
     void TakeParentsLayer();
     void Animate(const std::string& trigger);
     Vec3 LocalPointOf(Vec2 screen, Vec2 offset) const;
 
+    // Its pivot is the tip.
+    Ref<Image> _image;
     Ref<Animator> _animator;
     Ref<TrailRenderer> _trail;
     FIELDS(_animator, _trail);
