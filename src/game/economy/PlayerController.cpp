@@ -36,6 +36,11 @@ int PlayerController::GetMaxXp() const
     return App::Definitions().GetPlayerLevelDefinition(GetCurrentLevel()).Xp;
 }
 
+bool PlayerController::IsTopLevel() const
+{
+    return App::Definitions().GetPlayerLevelDefinition(SaturatingAdd(GetCurrentLevel(), 1)).Level == 0;
+}
+
 // A level-up must not be raised before all its listeners have started.
 void PlayerController::Tick()
 {
@@ -59,9 +64,7 @@ void PlayerController::TransferXp()
     _playerSave->Xp += amount;
     App::Resources().RemoveResource(Constants::Xp, amount);
 
-    const bool hasNextLevel =
-        App::Definitions().GetPlayerLevelDefinition(SaturatingAdd(_playerSave->Level, 1)).Level != 0;
-    if (_playerSave->Xp >= _currentMaxXp && hasNextLevel)
+    if (_playerSave->Xp >= _currentMaxXp && !IsTopLevel())
         LevelUp();
 }
 

@@ -1,5 +1,6 @@
 #include "game/save/VostrelGameSave.h"
 
+#include "framework/Log.h"
 #include "game/definitions/Definitions.h"
 #include "host/render/Camera.h"
 #include "world/camera/CameraAutoFocus.h"
@@ -24,6 +25,15 @@ bool LooksDownOnTheTown(const CameraSave& pose)
     return (rotation * Vec3(0, 0, 1)).y < -LeastSlope && eye.y > LowestHeight && glm::length(eye) < FarthestDistance;
 }
 
+// The level of the table's last row, after which no level follows.
+int TopLevel()
+{
+    int top = 1;
+    for (const auto& row : App::Definitions().GetDefinitions().PlayerLevels)
+        top = std::max(top, row.Level);
+    return top;
+}
+
 } // namespace
 
 Value VostrelGameSave::Snapshot()
@@ -36,6 +46,24 @@ void VostrelGameSave::OnNewPlayer()
 {
     AddNewPlayerResources();
     SaveCamera();
+}
+
+void VostrelGameSave::OnLoad()
+{
+    KeepLevelInTable();
+    LoadCamera();
+}
+
+// A level past the last row asks for no experience and offers no jobs or quests, so nothing could be done there; it
+// comes from a file of a game with more levels, or a damaged one. The reading refuses a level below 1.
+void VostrelGameSave::KeepLevelInTable()
+{
+    int& level = CurrentSaveData().PlayerSave.Level;
+    const int top = TopLevel();
+    if (level <= top)
+        return;
+    Log::Warning(fmt::format("The saved level {} lies past the last level, {}; going on from there", level, top));
+    level = top;
 }
 
 void VostrelGameSave::AddNewPlayerResources()

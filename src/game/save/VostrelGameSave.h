@@ -18,10 +18,11 @@ public:
 
 private:
     void OnNewPlayer() override;
-    void OnLoad() override { LoadCamera(); }
+    void OnLoad() override;
     void BeforeSave() override { SaveCamera(); }
 
     void AddNewPlayerResources();
+    void KeepLevelInTable();
     void SaveCamera();
     void LoadCamera();
 };

@@ -149,6 +149,20 @@ TEST_F(GameSaveTest, AStartUpThatStopsAfterReadingWritesNothing)
     EXPECT_EQ(Folder(), before);
 }
 
+// A file from a game with more levels: past the last row nothing asks for experience or offers work.
+TEST_F(GameSaveTest, ALevelPastTheLastRowIsHeldAtIt)
+{
+    RestartWith(
+        {{"Save_0.dat", R"({"PlayerSave":{"Level":40,"Xp":7},"ResourcesData":{"Keys":["Coin"],"Amounts":[5]}})"}});
+    StartRules();
+    EXPECT_EQ(App::Player().GetCurrentLevel(), 3);
+    EXPECT_EQ(App::Player().GetCurrentXp(), 7);
+    EXPECT_EQ(Held("Coin"), 5);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("level 40")));
+    Pause();
+    EXPECT_THAT(Folder(), Contains(Pair(StartsWith("Save_"), HasSubstr(R"("Level":3)"))));
+}
+
 TEST_F(GameSaveTest, HugeNumbersSaturate)
 {
     RestartWith({{"Save_0.dat", R"({"UtcTick":1e300,"PlayerSave":{"Level":99999999999,"Xp":1e30},

@@ -1,4 +1,7 @@
 #include "game/economy/PlayerController.h"
+#include "game/save/SaveData.h"
+#include "host/data/Json.h"
+#include "host/widgets/Slider.h"
 #include "ui/hud/HudTest.h"
 #include "ui/hud/navigation/UIBuildingsList.h"
 #include "ui/hud/navigation/UINavigation.h"
@@ -44,6 +47,22 @@ TEST_F(MenuTest, ALevelUpPaysItsRewardsAndMarksWhatIsNew)
     EXPECT_EQ(navigation.BuildCategories->TextNewEcolab->GetText(), "1");
     Play("tap BuildCategories/ButtonClose\nwait 1\nexpect screen.buttons has ButtonBuildMenu");
     EXPECT_FALSE(badge->IsLive());
+}
+
+// No level follows the last row of the table, so neither the bar nor the preview counts towards one.
+TEST_F(MenuTest, TheTopLevelSaysSoInsteadOfCountingToANextOne)
+{
+    App::CurrentSaveData().PlayerSave.Level = 25;
+    Play("restart 0\nwait 1");
+    Claim({{"Xp", 500}});
+    Play(R"(wait 10
+            expect screen.texts has Top level
+            tap ButtonLevel
+            wait 1
+            expect screen.windows has UIWindowPlayerLevel
+            expect screen.texts has Nothing more to unlock)");
+    EXPECT_THAT(PrintJson(Play("screen")["texts"]), testing::Not(testing::ContainsRegex("next level|/19000")));
+    EXPECT_EQ(Find<Slider>("Counters/Level/Progress").GetValue(), 1);
 }
 
 TEST_F(MenuTest, APlacementGoesOnAfterALevelUpHasInterruptedIt)

@@ -1,5 +1,8 @@
 #include "host/platform/Screen.h"
 #include "ui/production/ProductionTest.h"
+#include "ui/windows/factory/UIBuildingStars.h"
+#include "ui/windows/factory/UIWindowFactory.h"
+#include "ui/windows/factory/UIWindowUpgrade.h"
 
 namespace grellan {
 namespace {
@@ -20,6 +23,13 @@ protected:
     }
 
     int Used() const { return factory->BuildingData->UsedSlotsCount(); }
+
+    // Lit of all.
+    static std::pair<int, int> Stars(const UIBuildingStars& row)
+    {
+        const auto stars = row.Object().GetComponentsInChildren<UIItemStar>();
+        return {std::ranges::count_if(stars, [](const auto& star) { return star->IsActive(); }), std::ssize(stars)};
+    }
 
     Ref<BuildingBehaviour> factory;
 };
@@ -118,6 +128,23 @@ TEST_F(FactoryWindow, AnUpgradeOpensAPlaceInTheWindowBehind)
     EXPECT_TRUE(Scene::Root().Find("Place3/ButtonAddPlace")->IsActive());
     EXPECT_EQ(factory->Save().Level, 1);
     EXPECT_EQ(Held("Coin"), 0);
+}
+
+TEST_F(FactoryWindow, EachLevelLightsStarsOfItsOwnAndTheUpgradeOneMore)
+{
+    Open(1);
+    const auto& window = *Scene::FindComponent<UIWindowFactory>();
+    const auto& upgrade = *Scene::FindComponent<UIWindowUpgrade>(Include::Inactive);
+    for (int level = 0; level <= factory->BuildingData->MaxUpgradeLevel(); ++level) {
+        factory->Save().Level = level;
+        Play("tap FactoryWindow/ButtonClose\nwait 1\ntap Factory_Lollipop\nwait 1");
+        EXPECT_EQ(Stars(*window.Stars), std::pair(level + 1, 5)) << "level " << level;
+        if (!factory->BuildingData->IsUpgradable())
+            continue;
+        Play("tap ButtonAddPlace\nwait 1\nexpect screen.windows has UIWindowUpgrade");
+        EXPECT_EQ(Stars(*upgrade.Stars), std::pair(level + 2, 5)) << "level " << level;
+        Play("tap UpgradeWindow/ButtonClose\nwait 1");
+    }
 }
 
 TEST_F(FactoryWindow, NoUpgradeIsSoldWithoutARowForThePresentLevel)

@@ -5,7 +5,11 @@
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/economy/gathering/BucketManager.h"
 #include "game/save/SaveData.h"
+#include "host/scene/Scene.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Slider.h"
 #include "support/GameTest.h"
+#include "ui/windows/bucket/UIWindowBucket.h"
 #include "world/grid/GridManager.h"
 
 namespace grellan {
@@ -62,6 +66,32 @@ TEST_F(Gathering, EachPoolFillsABucket)
     Play("release\nwait 0.05\nexpect screen.buttons lacks BucketHandle\nwait 2");
     EXPECT_EQ(Held("Chocolate"), 3);
     EXPECT_EQ(Ready(), 0);
+}
+
+// Five strokes nearly fill the bucket, and the last stretch of the bar must show that it is not full yet.
+TEST_F(Gathering, NoPictureCoversTheBucketFillBar)
+{
+    Visit("MilkPool");
+    Play("press BucketHandle");
+    SwirlInMilk(2);
+    Play("move Tile_28_12\nwait 0.5");
+    const auto window = Scene::FindComponent<UIWindowBucket>();
+    const Ref<Image> fill = window->FillBar->FillImage();
+    ASSERT_GT(window->FillBar->GetValue(), 0.9f);
+    ASSERT_LT(window->FillBar->GetValue(), 1);
+
+    const SceneObject& track = *fill->Object().Parent();
+    const Rect bar = track.GetComponent<RectTransform>()->ScreenRect();
+    const auto images = window->Object().GetComponentsInChildren<Image>();
+    const auto drawnAbove = std::find(images.begin(), images.end(), fill);
+    ASSERT_NE(drawnAbove, images.end());
+    for (auto image = drawnAbove; image != images.end(); ++image) {
+        const Rect shown = (*image)->Frame().ScreenRect();
+        const bool covers =
+            shown.min.x < bar.max.x && bar.min.x < shown.max.x && shown.min.y < bar.max.y && bar.min.y < shown.max.y;
+        EXPECT_FALSE(covers && !(*image)->Object().IsWithin(track)) << (*image)->Object().Path();
+    }
+    Play("release");
 }
 
 TEST_F(Gathering, ABucketIsCarriedFromTheStand)

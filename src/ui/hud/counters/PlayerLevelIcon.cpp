@@ -14,6 +14,8 @@ namespace {
 constexpr float SwellScale = 1.1f;
 constexpr float SwellSeconds = 0.3f;
 constexpr float SettleSeconds = 0.5f;
+constexpr std::string_view TopLevel = "Top level";
+constexpr std::string_view NothingToUnlock = "Nothing more to unlock";
 
 } // namespace
 
@@ -52,11 +54,23 @@ void PlayerLevelIcon::Refresh()
     const PlayerController& player = App::Player();
     _lastXp = player.GetCurrentXp();
     LevelText->SetText(player.GetCurrentLevel());
+    if (player.IsTopLevel())
+        return ShowTopLevel();
     SliderProgress->SetValue(player.GetCurrentRelativeXp());
     if (ProgressText)
         ProgressText->SetText("{0}/{1}", _lastXp, player.GetCurrentMaxXp());
     if (NextLevelXpText)
         NextLevelXpText->SetText("{0} to next level", player.GetCurrentMaxXp() - _lastXp);
+}
+
+// No level follows, so there is no way left to show: the bar stays full.
+void PlayerLevelIcon::ShowTopLevel()
+{
+    SliderProgress->SetValue(1);
+    if (ProgressText)
+        ProgressText->SetText(TopLevel);
+    if (NextLevelXpText)
+        NextLevelXpText->SetText(NothingToUnlock);
 }
 
 void PlayerLevelIcon::Swell(float scale, float seconds)

@@ -29,6 +29,7 @@ private:
     void ResourceChanged(const std::string& id);
     void PlayerLevelUp();
     void Refresh();
+    void ShowTopLevel();
     void Swell(float scale, float seconds);
 
     bool _isAnimating = false;

@@ -18,6 +18,8 @@ public:
     // Both leave every star off.
     void InstantiateStars();
     void SetMaxStars(int maxStars);
+    // A building's levels run from 0 to its top one, and each lights a count of its own: level 0 one star.
+    void SetMaxLevel(int maxLevel) { SetMaxStars(maxLevel + 1); }
 
     void SetCurrentStars(int current);
     // Lights the next one, with a bump.

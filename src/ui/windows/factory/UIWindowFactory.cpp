@@ -36,7 +36,7 @@ void UIWindowFactory::OnBuildingSelected(const Ref<BuildingBehaviour>& building)
     TextFactoryName->SetText(definition.DisplayName);
     Recipes->ShowProductsOf(definition);
     UpdateCustomRecipes();
-    Stars->SetMaxStars(_buildingData->MaxUpgradeLevel());
+    Stars->SetMaxLevel(_buildingData->MaxUpgradeLevel());
     if (IsShowing()) {
         Tween::PunchScale(Object(), {0.1f, 0.15f, 0.1f}, 0.25f, 6, 0.6f);
         BeforeOpen();

@@ -36,7 +36,7 @@ void UIWindowUpgrade::ShowWithBuilding(const Ref<BuildingBehaviour>& building)
     if (!price)
         return;
     _building = building;
-    Stars->SetMaxStars(building->BuildingData->MaxUpgradeLevel());
+    Stars->SetMaxLevel(building->BuildingData->MaxUpgradeLevel());
     Stars->SetCurrentStars(building->Save().Level + 2);
     IconCostMaterial->SetSprite(ResourceIcon(price->Resource));
     TextCostAmount->SetText(price->Amount);
