@@ -61,7 +61,7 @@ TEST_F(MenuTest, TheTopLevelSaysSoInsteadOfCountingToANextOne)
             wait 1
             expect screen.windows has UIWindowPlayerLevel
             expect screen.texts has Nothing more to unlock)");
-    EXPECT_THAT(PrintJson(Play("screen")["texts"]), testing::Not(testing::ContainsRegex("next level|/19000")));
+    EXPECT_THAT(PrintJson(Play("screen")["texts"]), testing::Not(testing::ContainsRegex("[Nn]ext level|/19000")));
     EXPECT_EQ(Find<Slider>("Counters/Level/Progress").GetValue(), 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/widgets/Button.h"
+#include "host/widgets/Text.h"
 #include "ui/framework/windows/UIWindowAnimated.h"
 #include "ui/windows/level/UILevelUpReward.h"
 
@@ -14,7 +15,9 @@ public:
     Ref<Button> ButtonCloseFullScreen, ButtonClose;
     // Holds as many items as any level unlocks.
     Ref<SceneObject> ItemsContainer;
-    FIELDS(ButtonCloseFullScreen, ButtonClose, ItemsContainer);
+    // Reads "Top of the town" once no level follows; its own text otherwise.
+    Ref<Text> TitleText;
+    FIELDS(ButtonCloseFullScreen, ButtonClose, ItemsContainer, TitleText);
 
 private:
     void OnStarted() override;
@@ -22,6 +25,7 @@ private:
     void Refresh();
 
     std::vector<Ref<UILevelUpReward>> _rewards;
+    std::string _title;
 };
 
 } // namespace grellan
