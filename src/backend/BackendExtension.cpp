@@ -31,6 +31,13 @@ ClientInformation DescribeClient()
             .Identifier = Device::IsEditor() ? "editor" : ""};
 }
 
+LoginRequestData LoginWith(const std::string& token)
+{
+    if (token.empty())
+        return {LoginType::DeviceId, BackendFacade::DeviceId()};
+    return {LoginType::RememberMeToken, token};
+}
+
 } // namespace
 
 // In the order in which they build on each other.
@@ -134,9 +141,14 @@ Task<> BackendExtension::GetEndpoints()
 Task<> BackendExtension::LoginByDeviceId()
 {
     const std::string token = _client->tokenStorage.GetToken().value_or("");
-    const LoginRequestData login = token.empty() ? LoginRequestData{LoginType::DeviceId, BackendFacade::DeviceId()}
-                                                 : LoginRequestData{LoginType::RememberMeToken, token};
-    const LoginResponse response = co_await Backend().LoginAsync(login);
+    const LoginRequestData login = LoginWith(token);
+    LoginResponse response = co_await Backend().LoginAsync(login);
+    // A token that the server refuses would lock the player out at every start, so it goes, and the device gets in.
+    if (!response.Success && response.Error.Code == ErrorResponseDataHandler::TokenRejected && !token.empty()) {
+        _client->responseHandler.HandleResponseData(response);
+        const LoginRequestData byDevice = LoginWith("");
+        response = co_await Backend().LoginAsync(byDevice);
+    }
     if (!response.Success)
         throw Error("Login failed!");
 }
