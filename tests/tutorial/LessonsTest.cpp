@@ -2,13 +2,13 @@
 #include "drive/TutorialFollower.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "framework/text/ParseUtils.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 #include "support/GameTest.h"
-#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 namespace {
