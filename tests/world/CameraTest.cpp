@@ -6,8 +6,8 @@
 #include "host/input/Input.h"
 #include "host/scene/Scene.h"
 #include "support/GameTest.h"
+#include "ui/framework/CameraDrag.h"
 #include "world/camera/CameraControls.h"
-#include "world/camera/CameraDrag.h"
 #include "world/selection/RayCastHelperSmall.h"
 
 namespace grellan {
