@@ -29,7 +29,7 @@ struct SaveData;
 struct SettingsSave;
 
 // The way to the game's extensions. Asking for one that the scene lacks is an error.
-// Each accessor is defined beside the extension that it hands out, so the framework includes nothing above it.
+// Each accessor is defined beside what it hands out, so the framework includes nothing above it.
 class App {
 public:
     // Framework
