@@ -3,15 +3,15 @@
 #include "backend/BackendFacade.h"
 #include "backend/TokenStorage.h"
 #include "backend/commands/CommandsExecutor.h"
+#include "backend/commands/CommandsProcessor.h"
 #include "backend/commands/ErrorResponseDataHandler.h"
+#include "backend/models/GameModelContext.h"
+#include "backend/models/InitialData.h"
 #include "backend/tracking/GrellanDwhEventTracking.h"
 #include "backend/wire/Endpoints.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "framework/Log.h"
-#include "framework/kit/commands/CommandsProcessor.h"
-#include "framework/kit/models/GameModelContext.h"
-#include "framework/kit/models/InitialData.h"
 #include "host/platform/Configuration.h"
 #include "host/platform/Device.h"
 
@@ -29,6 +29,13 @@ ClientInformation DescribeClient()
     return {.Store = ClientInformation::StoreName,
             .Version = Device::ApplicationVersion(),
             .Identifier = Device::IsEditor() ? "editor" : ""};
+}
+
+LoginRequestData LoginWith(const std::string& token)
+{
+    if (token.empty())
+        return {LoginType::DeviceId, BackendFacade::DeviceId()};
+    return {LoginType::RememberMeToken, token};
 }
 
 } // namespace
@@ -134,9 +141,14 @@ Task<> BackendExtension::GetEndpoints()
 Task<> BackendExtension::LoginByDeviceId()
 {
     const std::string token = _client->tokenStorage.GetToken().value_or("");
-    const LoginRequestData login = token.empty() ? LoginRequestData{LoginType::DeviceId, BackendFacade::DeviceId()}
-                                                 : LoginRequestData{LoginType::RememberMeToken, token};
-    const LoginResponse response = co_await Backend().LoginAsync(login);
+    const LoginRequestData login = LoginWith(token);
+    LoginResponse response = co_await Backend().LoginAsync(login);
+    // A token that the server refuses would lock the player out at every start, so it goes, and the device gets in.
+    if (!response.Success && response.Error.Code == ErrorResponseDataHandler::TokenRejected && !token.empty()) {
+        _client->responseHandler.HandleResponseData(response);
+        const LoginRequestData byDevice = LoginWith("");
+        response = co_await Backend().LoginAsync(byDevice);
+    }
     if (!response.Success)
         throw Error("Login failed!");
 }

@@ -26,9 +26,10 @@ class TimeManager;
 class VendorManager;
 class VostrelGameSave;
 struct SaveData;
+struct SettingsSave;
 
 // The way to the game's extensions. Asking for one that the scene lacks is an error.
-// Each accessor is defined beside the extension that it hands out, so the framework includes nothing above it.
+// Each accessor is defined beside what it hands out, so the framework includes nothing above it.
 class App {
 public:
     // Framework
@@ -36,6 +37,8 @@ public:
     static grellan::Assets& Assets();
     static MusicAppExtension& Music();
     static SoundAppExtension& Sound();
+    // The player's choice of music and sound, which the save keeps
+    static SettingsSave& AudioSettings();
 
     // Tables and progress
     static grellan::Definitions& Definitions();

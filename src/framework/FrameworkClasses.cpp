@@ -7,6 +7,7 @@
 #include "framework/scene/Assets.h"
 #include "framework/scene/DestroyOnAwake.h"
 #include "framework/scene/ObjectComment.h"
+#include "framework/scene/VisualElement.h"
 #include "framework/scene/VostrelUIBehaviour.h"
 #include "framework/startup/AllLoadedExtension.h"
 #include "framework/startup/AppController.h"
@@ -22,6 +23,7 @@ void RegisterFrameworkClasses()
     ClassRegistry::Add<AppController, AppStartedExtension, AllLoadedExtension, TimeManager, Assets>();
     ClassRegistry::Add<MusicAppExtension, SoundAppExtension>();
     ClassRegistry::Add<VostrelBehaviour, VostrelUIBehaviour, KillTweensOnDestroy, DestroyOnAwake, ObjectComment>();
+    ClassRegistry::Add<VisualElement>();
     ClassRegistry::Add<CanvasAspectMatcher, OpenHyperlinks>();
 }
 

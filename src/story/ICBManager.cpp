@@ -1,9 +1,9 @@
 #include "story/ICBManager.h"
 
+#include "framework/TutorialEvents.h"
 #include "host/core/Logger.h"
 #include "host/scene/SceneObject.h"
 #include "story/ICBEvents.h"
-#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 

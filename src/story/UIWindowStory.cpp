@@ -1,7 +1,7 @@
 #include "story/UIWindowStory.h"
 
+#include "framework/TutorialEvents.h"
 #include "host/core/Strings.h"
-#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 

@@ -2,11 +2,11 @@
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "game/definitions/DefinitionsData.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/jobs/CityCharacter.h"
 #include "game/save/SaveData.h"
-#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 

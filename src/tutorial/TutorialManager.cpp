@@ -2,11 +2,11 @@
 
 #include "framework/App.h"
 #include "framework/Log.h"
+#include "framework/TutorialEvents.h"
 #include "game/definitions/Definitions.h"
 #include "game/definitions/DefinitionsData.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
-#include "tutorial/TutorialEvents.h"
 #include "tutorial/engine/TutorialFactories.h"
 
 namespace grellan {

@@ -18,7 +18,6 @@
 #include "world/camera/CameraAutoFocus.h"
 #include "world/camera/CameraBorders.h"
 #include "world/camera/CameraControls.h"
-#include "world/camera/CameraDrag.h"
 #include "world/camera/CameraTouchRotate.h"
 #include "world/gathering/BeesManager.h"
 #include "world/gathering/Bucket.h"
@@ -52,7 +51,7 @@ namespace grellan {
 void RegisterWorldClasses()
 {
     // The view and the land
-    ClassRegistry::Add<CameraAutoFocus, CameraBorders, CameraControls, CameraDrag, CameraTouchRotate>();
+    ClassRegistry::Add<CameraAutoFocus, CameraBorders, CameraControls, CameraTouchRotate>();
     ClassRegistry::Add<MouseToObjectSelection, GameController>();
     ClassRegistry::Add<Blocker, GridHighLight, GridManager, GridTile, TileMap>();
     ClassRegistry::Add<AssignCameraToCanvas, AssignMainCameraToCanvas, AutoLookAtCamera, MoveTowardsCamera>();

@@ -114,6 +114,25 @@ TEST_F(BackendStartUp, SurvivesTheLaterStepsAndLeaksNoSecret)
     driver.Quit();
 }
 
+// A token that the server has stopped honouring must not keep the player out at this start or any later one.
+TEST_F(BackendStartUp, ForgetsARefusedTokenAndGetsInByTheDevice)
+{
+    WriteData("settings.json", R"({"RememberMeToken": "secret-stored", "Volume": 1})");
+    server.On("/login", {ScriptedServer::Failure(2), Session});
+    Play("restart 0");
+
+    const std::string byDevice = R"({"LoginType":"device_id","Identity":")" + Device::Identifier() + "\"}";
+    std::vector<std::string> logins;
+    for (const auto& request : server.Requests("/login"))
+        logins.push_back(request.body);
+    EXPECT_THAT(logins,
+                ElementsAre(R"({"LoginType":"remember_me_token","Identity":"secret-stored"})", byDevice, byDevice));
+    const std::string settings = Files::Read(DataPath("settings.json")).value();
+    EXPECT_THAT(settings, AllOf(Not(HasSubstr("RememberMeToken")), HasSubstr("Volume")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    driver.Quit();
+}
+
 TEST_F(BackendStartUp, KeepsTheMessageOfItsVeryLastStepOnTheScreen)
 {
     Game game(driver.Options());

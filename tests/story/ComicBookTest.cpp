@@ -1,7 +1,7 @@
+#include "framework/TutorialEvents.h"
 #include "host/render/Camera.h"
 #include "host/scene/Scene.h"
 #include "support/GameTest.h"
-#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 namespace {

@@ -3,7 +3,9 @@
 #include "drive/TutorialFollower.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "framework/scene/ISelectable.h"
+#include "framework/scene/VisualElement.h"
 #include "framework/text/ParseUtils.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/ResourcesManager.h"
@@ -13,9 +15,7 @@
 #include "host/scene/Scene.h"
 #include "host/widgets/Widgets.h"
 #include "support/GameTest.h"
-#include "tutorial/TutorialEvents.h"
 #include "tutorial/elements/TutorialArrow.h"
-#include "tutorial/elements/VisualElement.h"
 #include "world/selection/RayCastHelperSmall.h"
 
 namespace grellan {

@@ -1,5 +1,5 @@
+#include "framework/TutorialEvents.h"
 #include "support/RulesTest.h"
-#include "tutorial/TutorialEvents.h"
 #include "tutorial/TutorialManager.h"
 
 namespace grellan {

@@ -1,5 +1,6 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
@@ -10,7 +11,6 @@
 #include "host/platform/Configuration.h"
 #include "host/platform/Device.h"
 #include "support/GameTest.h"
-#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 

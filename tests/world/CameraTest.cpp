@@ -2,12 +2,12 @@
 #include "drive/Targets.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "host/input/Input.h"
 #include "host/scene/Scene.h"
 #include "support/GameTest.h"
-#include "tutorial/TutorialEvents.h"
+#include "ui/framework/CameraDrag.h"
 #include "world/camera/CameraControls.h"
-#include "world/camera/CameraDrag.h"
 #include "world/selection/RayCastHelperSmall.h"
 
 namespace grellan {

@@ -1,9 +1,9 @@
 #include "drive/Driver.h"
 
+#include "framework/TutorialEvents.h"
 #include "host/core/Clock.h"
 #include "host/render/Renderer.h"
 #include "host/scene/SceneObject.h"
-#include "tutorial/TutorialEvents.h"
 
 #include <chrono>
 

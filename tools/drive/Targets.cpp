@@ -1,6 +1,7 @@
 #include "drive/Targets.h"
 
 #include "drive/ShownWidgets.h"
+#include "framework/scene/VisualElement.h"
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
 #include "host/platform/Screen.h"
@@ -8,7 +9,6 @@
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/Widgets.h"
-#include "tutorial/elements/VisualElement.h"
 
 namespace grellan::Targets {
 

@@ -12,7 +12,6 @@ namespace {
 constexpr std::size_t ShortRequestIdLength = 8;
 
 enum ServerErrorCode {
-    TokenRejected = 2,
     SESSION_EXPIRED = 3,
     ClientVersionOutdated = 4,
     RELOAD_GAME = 5,

@@ -7,6 +7,9 @@ namespace grellan {
 // The head of the response chain: it acts on failed answers by their code, and guards the links behind it.
 class ErrorResponseDataHandler final : public ResponseDataHandler {
 public:
+    // The server's code for a remember-me token that it no longer honours.
+    static constexpr std::int64_t TokenRejected = 2;
+
     void HandleResponseData(const ResponseData& responseData) override;
 
     static std::string GetShortRequestId(const std::string& requestId);

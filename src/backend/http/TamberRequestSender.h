@@ -2,6 +2,7 @@
 
 #include "backend/BackendTime.h"
 #include "backend/http/CommonHeadersHandler.h"
+#include "backend/http/IRequestSender.h"
 #include "backend/http/RequestSender.h"
 #include "backend/wire/JsonParserPolymorph.h"
 #include "backend/wire/ResponseData.h"
@@ -78,8 +79,5 @@ private:
     RequestSender _requestSender;
     std::set<std::string> _secrets;
 };
-
-// Typed sending is generic, which no virtual operation can be, so the one sender is its own interface.
-using IRequestSender = TamberRequestSender;
 
 } // namespace grellan

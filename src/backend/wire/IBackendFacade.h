@@ -1,11 +1,9 @@
 #pragma once
 
+#include "backend/http/IRequestSender.h"
 #include "backend/wire/CommandData.h"
 
 namespace grellan {
-
-class TamberRequestSender;
-using IRequestSender = TamberRequestSender;
 
 // What the game's command processing needs of the backend.
 class IBackendFacade {

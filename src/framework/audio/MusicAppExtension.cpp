@@ -1,6 +1,6 @@
 #include "framework/audio/MusicAppExtension.h"
 
-#include "game/save/SaveData.h"
+#include "framework/audio/SettingsSave.h"
 #include "host/core/Lists.h"
 #include "host/core/Random.h"
 
@@ -19,7 +19,7 @@ void MusicAppExtension::Initialize(CompletionCallback onComplete, FailureCallbac
 
 void MusicAppExtension::Play(bool on, int trackId)
 {
-    SettingsSave& settings = App::CurrentSaveData().SettingsSave;
+    SettingsSave& settings = App::AudioSettings();
     settings.MusicOn = on;
     if (!on)
         return AudioSource->Stop();
@@ -33,7 +33,7 @@ void MusicAppExtension::Tick()
 {
     if (!_isInitialized || Music.empty())
         return;
-    const bool wanted = App::CurrentSaveData().SettingsSave.MusicOn;
+    const bool wanted = App::AudioSettings().MusicOn;
     if (wanted != AudioSource->IsPlaying())
         Play(wanted, wanted ? PickNextTrack() : NoTrack);
 }

@@ -1,6 +1,6 @@
 #include "framework/audio/SoundAppExtension.h"
 
-#include "game/save/SaveData.h"
+#include "framework/audio/SettingsSave.h"
 #include "host/input/Input.h"
 
 namespace grellan {
@@ -12,7 +12,7 @@ SoundAppExtension& App::Sound()
 
 void SoundAppExtension::Play(const std::shared_ptr<AudioClip>& audioClip)
 {
-    const SettingsSave& settings = App::CurrentSaveData().SettingsSave;
+    const SettingsSave& settings = App::AudioSettings();
     if (!settings.SoundOn)
         return;
     AudioSource->SetVolume(settings.SoundVolume);

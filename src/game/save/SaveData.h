@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/audio/SettingsSave.h"
 #include "game/save/AbstractSaveData.h"
 #include "game/save/records/BeesSave.h"
 #include "game/save/records/BucketSave.h"
@@ -13,7 +14,6 @@
 #include "game/save/records/OffersSave.h"
 #include "game/save/records/PlayerSave.h"
 #include "game/save/records/ResourcesData.h"
-#include "game/save/records/SettingsSave.h"
 #include "game/save/records/TutorialSave.h"
 #include "game/save/records/VendorSave.h"
 

@@ -114,4 +114,9 @@ SaveData& App::CurrentSaveData()
     return GameSave().CurrentSaveData();
 }
 
+SettingsSave& App::AudioSettings()
+{
+    return CurrentSaveData().SettingsSave;
+}
+
 } // namespace grellan

@@ -1,9 +1,9 @@
 #include "tutorial/actions/DragDropTutorialAction.h"
 
 #include "framework/Log.h"
+#include "framework/TutorialEvents.h"
 #include "framework/time/DelayedCall.h"
 #include "host/scene/Scene.h"
-#include "tutorial/TutorialEvents.h"
 #include "tutorial/elements/Find.h"
 #include "tutorial/elements/TutorialArrow.h"
 

@@ -1,10 +1,10 @@
 #include "tutorial/actions/ElementActions.h"
 
 #include "framework/Log.h"
+#include "framework/scene/VisualElement.h"
 #include "framework/tweens/KillTweensOnDestroy.h"
 #include "host/animation/Animator.h"
 #include "tutorial/elements/Find.h"
-#include "tutorial/elements/VisualElement.h"
 #include "world/minions/MinionChat.h"
 
 namespace grellan {

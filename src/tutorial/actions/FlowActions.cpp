@@ -1,6 +1,6 @@
 #include "tutorial/actions/FlowActions.h"
 
-#include "tutorial/TutorialEvents.h"
+#include "framework/TutorialEvents.h"
 #include "tutorial/TutorialManager.h"
 
 namespace grellan {

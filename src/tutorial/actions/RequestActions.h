@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/TutorialEvents.h"
+#include "framework/TutorialEvents.h"
 #include "tutorial/engine/TutorialAction.h"
 
 namespace grellan {

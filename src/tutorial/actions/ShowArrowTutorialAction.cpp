@@ -1,14 +1,14 @@
 #include "tutorial/actions/ShowArrowTutorialAction.h"
 
 #include "framework/Log.h"
+#include "framework/TutorialEvents.h"
+#include "framework/scene/VisualElement.h"
 #include "framework/time/DelayedCall.h"
 #include "host/core/Run.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/Button.h"
-#include "tutorial/TutorialEvents.h"
 #include "tutorial/elements/Find.h"
 #include "tutorial/elements/TutorialArrow.h"
-#include "tutorial/elements/VisualElement.h"
 
 namespace grellan {
 

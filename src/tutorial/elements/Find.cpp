@@ -2,8 +2,8 @@
 
 #include "framework/Log.h"
 #include "framework/scene/SceneObjectExtensions.h"
+#include "framework/scene/VisualElement.h"
 #include "host/scene/Scene.h"
-#include "tutorial/elements/VisualElement.h"
 
 namespace grellan {
 

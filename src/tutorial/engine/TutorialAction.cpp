@@ -1,8 +1,8 @@
 #include "tutorial/engine/TutorialAction.h"
 
 #include "framework/Log.h"
+#include "framework/TutorialEvents.h"
 #include "game/definitions/rows/TutorialDefinition.h"
-#include "tutorial/TutorialEvents.h"
 #include "tutorial/engine/TutorialFactories.h"
 
 namespace grellan {

@@ -1,6 +1,7 @@
 #include "ui/framework/UIFrameworkClasses.h"
 
 #include "host/data/ClassRegistry.h"
+#include "ui/framework/CameraDrag.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/framework/UILoading.h"
 #include "ui/framework/buttons/ButtonClose.h"
@@ -15,7 +16,7 @@ namespace grellan {
 
 void RegisterUIFrameworkClasses()
 {
-    ClassRegistry::Add<UICanvas, UILoading, ButtonAction, ButtonClose>();
+    ClassRegistry::Add<UICanvas, UILoading, ButtonAction, ButtonClose, CameraDrag>();
     ClassRegistry::Add<UIWindow, UIWindowAnimated, UIWindowAnimatedWithClose, UIWindowAnimator>();
     ClassRegistry::Add<UIWindowFocusManager, UIWindowFullscreenFocus, UIWindowInteractionClose, UIBackgroundFade,
                        UIShowHideEventSender>();

@@ -3,9 +3,9 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "framework/scene/TransformExtensions.h"
+#include "framework/scene/VisualElement.h"
 #include "game/definitions/Definitions.h"
 #include "host/scene/Scene.h"
-#include "tutorial/elements/VisualElement.h"
 #include "ui/production/UIProductSlot.h"
 
 namespace grellan {

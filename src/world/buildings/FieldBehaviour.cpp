@@ -1,8 +1,8 @@
 #include "world/buildings/FieldBehaviour.h"
 
 #include "framework/App.h"
+#include "framework/scene/VisualElement.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
-#include "tutorial/elements/VisualElement.h"
 
 namespace grellan {
 

@@ -1,12 +1,12 @@
 #include "world/camera/CameraAutoFocus.h"
 
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "game/definitions/Constants.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/economy/jobs/CityCharacter.h"
 #include "host/render/Camera.h"
-#include "tutorial/TutorialEvents.h"
 #include "world/camera/CameraControls.h"
 #include "world/grid/Blocker.h"
 #include "world/minions/Minion.h"

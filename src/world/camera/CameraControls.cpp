@@ -1,9 +1,9 @@
 #include "world/camera/CameraControls.h"
 
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "host/core/Clock.h"
 #include "host/render/Camera.h"
-#include "tutorial/TutorialEvents.h"
 #include "world/camera/CameraBorders.h"
 #include "world/camera/Fingers.h"
 #include "world/selection/RayCastHelperSmall.h"

@@ -1,10 +1,10 @@
 #include "world/landmarks/BuildingProxy.h"
 
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "framework/tweens/SimpleAnimation.h"
 #include "game/definitions/Constants.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
-#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 

@@ -1,3 +1,4 @@
+#include "framework/TutorialEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
 #include "game/economy/trade/MarketManager.h"
 #include "game/economy/trade/OfferManager.h"
@@ -5,7 +6,6 @@
 #include "host/core/Clock.h"
 #include "support/RulesTest.h"
 #include "support/TimeZone.h"
-#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 

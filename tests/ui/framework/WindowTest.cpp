@@ -1,6 +1,6 @@
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "support/HostTest.h"
-#include "tutorial/TutorialEvents.h"
 #include "ui/framework/UIFrameworkClasses.h"
 #include "ui/framework/windows/UIWindowAnimated.h"
 

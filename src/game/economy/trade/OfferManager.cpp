@@ -3,13 +3,13 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "framework/Log.h"
+#include "framework/TutorialEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/ResourcesManager.h"
 #include "game/save/SaveData.h"
 #include "host/core/Clock.h"
-#include "tutorial/TutorialEvents.h"
 
 namespace grellan {
 

@@ -1,7 +1,7 @@
 #include "ui/framework/effects/UIShowHideEventSender.h"
 
 #include "framework/GameEvents.h"
-#include "tutorial/TutorialEvents.h"
+#include "framework/TutorialEvents.h"
 
 namespace grellan {
 

@@ -3,6 +3,7 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "framework/Log.h"
+#include "framework/scene/VisualElement.h"
 #include "framework/text/DurationFormat.h"
 #include "game/definitions/Definitions.h"
 #include "game/economy/PlayerController.h"
@@ -13,7 +14,6 @@
 #include "host/input/Input.h"
 #include "host/platform/Screen.h"
 #include "host/widgets/ScrollRect.h"
-#include "tutorial/elements/VisualElement.h"
 #include "ui/hud/navigation/BuildingTemplate.h"
 
 namespace grellan {

@@ -3,10 +3,10 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
+#include "framework/scene/VisualElement.h"
 #include "framework/text/DurationFormat.h"
 #include "game/definitions/Constants.h"
 #include "game/save/records/BuildingData.h"
-#include "tutorial/elements/VisualElement.h"
 #include "ui/widgets/prices/Checkout.h"
 
 namespace grellan {

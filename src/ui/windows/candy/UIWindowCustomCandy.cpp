@@ -2,6 +2,7 @@
 
 #include "framework/App.h"
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "framework/scene/TransformExtensions.h"
 #include "framework/time/TimeManager.h"
 #include "game/definitions/Definitions.h"
@@ -12,7 +13,6 @@
 #include "host/core/Lists.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/RectTransform.h"
-#include "tutorial/TutorialEvents.h"
 #include "ui/windows/factory/UIWindowFactory.h"
 
 namespace grellan {

@@ -2,9 +2,9 @@
 
 #include "framework/Events.h"
 #include "framework/GameEvents.h"
+#include "framework/scene/VisualElement.h"
 #include "game/definitions/rows/ResourceDefinition.h"
 #include "game/save/records/Production.h"
-#include "tutorial/elements/VisualElement.h"
 #include "ui/framework/UIBase.h"
 #include "ui/production/GemSpeedup.h"
 #include "ui/windows/factory/UIBuildingItemSlotProgress.h"

@@ -3,6 +3,7 @@
 #include "framework/App.h"
 #include "framework/Events.h"
 #include "framework/GameEvents.h"
+#include "framework/TutorialEvents.h"
 #include "framework/prices/EventResourceClaimed.h"
 #include "framework/text/DurationFormat.h"
 #include "framework/tweens/SimpleAnimation.h"
@@ -10,7 +11,6 @@
 #include "game/economy/trade/VendorManager.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
-#include "tutorial/TutorialEvents.h"
 #include "ui/widgets/prices/PriceRows.h"
 
 namespace grellan {

@@ -1,4 +1,4 @@
-#include "framework/kit/commands/CommandsProcessor.h"
+#include "backend/commands/CommandsProcessor.h"
 
 #include "backend/wire/IBackendFacade.h"
 

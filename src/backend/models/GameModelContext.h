@@ -1,9 +1,9 @@
 #pragma once
 
+#include "backend/models/ModelBase.h"
 #include "framework/kit/application/ModuleContext.h"
 #include "framework/kit/commands/CommandProcessor.h"
 #include "framework/kit/events/IEvent.h"
-#include "framework/kit/models/ModelBase.h"
 
 namespace grellan {
 

@@ -1,6 +1,6 @@
-#include "tutorial/elements/VisualElement.h"
+#include "framework/scene/VisualElement.h"
 
-#include "tutorial/TutorialEvents.h"
+#include "framework/TutorialEvents.h"
 
 namespace grellan {
 

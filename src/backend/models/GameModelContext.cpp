@@ -1,8 +1,8 @@
-#include "framework/kit/models/GameModelContext.h"
+#include "backend/models/GameModelContext.h"
 
 #include "backend/commands/CommandsExecutor.h"
+#include "backend/models/InitialData.h"
 #include "framework/Log.h"
-#include "framework/kit/models/InitialData.h"
 
 namespace grellan {
 

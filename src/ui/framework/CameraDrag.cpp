@@ -1,4 +1,4 @@
-#include "world/camera/CameraDrag.h"
+#include "ui/framework/CameraDrag.h"
 
 #include "framework/GameEvents.h"
 #include "game/definitions/Constants.h"

@@ -1,7 +1,7 @@
-#include "framework/kit/models/InitialData.h"
+#include "backend/models/InitialData.h"
 
+#include "backend/models/ModelBase.h"
 #include "framework/Log.h"
-#include "framework/kit/models/ModelBase.h"
 
 namespace grellan {
 

@@ -1,0 +1,51 @@
+# Refuses an include that points up the layers of src/, and writes STAMP when there is none.
+# Usage: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# Each folder of src/ may include itself and the folders before it in this list. Folders that share an entry are
+# neighbours and include neither of each other. The rules alone may reach one layer up, into the town, and only in
+# their .cpp files: a building marks the grid, and the save reads the camera's pose.
+set(layers host framework game world backend services ui "story tutorial" app)
+set(upward_in_sources "game>world")
+
+set(rank 0)
+foreach(entry IN LISTS layers)
+    string(REPLACE " " ";" folders "${entry}")
+    foreach(folder IN LISTS folders)
+        set(rank_of_${folder} ${rank})
+    endforeach()
+    math(EXPR rank "${rank} + 1")
+endforeach()
+string(REGEX REPLACE "([a-z]+) ([a-z]+)" "{\\1, \\2}" order "${layers}")
+list(JOIN order " <- " order)
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+list(SORT files)
+set(faults)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[^/]+" layer "${file}")
+    if(NOT DEFINED rank_of_${layer})
+        list(APPEND faults "src/${file}: ${layer} is no layer")
+        continue()
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*" "\\1" included "${line}")
+        string(REGEX MATCH "^[^/]+" target "${included}")
+        if(NOT included MATCHES "/" OR NOT DEFINED rank_of_${target})
+            list(APPEND faults "src/${file}: \"${included}\" names no layer; an include starts at a folder of src/")
+        elseif(target STREQUAL layer OR rank_of_${target} LESS rank_of_${layer})
+            continue()
+        elseif(file MATCHES "\\.cpp$" AND "${layer}>${target}" IN_LIST upward_in_sources)
+            continue()
+        else()
+            list(APPEND faults "src/${file}: ${layer} includes \"${included}\", which is not below it")
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " listed)
+    message(FATAL_ERROR "Includes point down the layers ${order}:\n  ${listed}")
+endif()
+file(TOUCH ${STAMP})
