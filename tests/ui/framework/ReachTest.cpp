@@ -160,6 +160,9 @@ private:
             const auto* text = dynamic_cast<const Text*>(below->Graphic.Get());
             if (!text || text->ShownText().empty() || !text->Object().IsWithin(window))
                 continue;
+            // A list cuts what it scrolls past its edges; nothing else may.
+            if (!text->Object().GetComponentInParent<ScrollRect>() && IsCut(*below))
+                Note(*text, fmt::format("\"{}\" is cut off", text->ShownText()));
             for (auto above = below + 1; above != drawn.end(); ++above) {
                 const auto* other = dynamic_cast<const Text*>(above->Graphic.Get());
                 if ((!other && above->Alpha < SeeThrough) || !Meet(*below, *above))
@@ -172,18 +175,30 @@ private:
         }
     }
 
+    // The part of an area that the screen's edges and the graphic's clip leave to be seen.
+    static Rect Seen(Rect area, const Sighting& by)
+    {
+        const Rect screen{{0, 0}, Vec2(Screen::Size())};
+        for (const Rect& cut : {screen, by.Clip.value_or(screen)})
+            area = {glm::max(area.min, cut.min), glm::min(area.max, cut.max)};
+        return area;
+    }
+
+    static bool IsCut(const Sighting& drawn)
+    {
+        return std::ranges::any_of(drawn.Areas, [&](const Rect& area) {
+            const Rect seen = Seen(area, drawn);
+            return area.Width() - std::max(seen.Width(), 0.0f) > Touch ||
+                   area.Height() - std::max(seen.Height(), 0.0f) > Touch;
+        });
+    }
+
     // What an eye sees of two graphics meets by more than a touch.
     static bool Meet(const Sighting& one, const Sighting& other)
     {
-        const Rect screen{{0, 0}, Vec2(Screen::Size())};
-        const auto seen = [&](Rect area, const Sighting& by) {
-            for (const Rect& cut : {screen, by.Clip.value_or(screen)})
-                area = {glm::max(area.min, cut.min), glm::min(area.max, cut.max)};
-            return area;
-        };
         for (const Rect& a : one.Areas) {
             for (const Rect& b : other.Areas) {
-                const Rect x = seen(a, one), y = seen(b, other);
+                const Rect x = Seen(a, one), y = Seen(b, other);
                 if (std::min(x.max.x, y.max.x) - std::max(x.min.x, y.min.x) > Touch &&
                     std::min(x.max.y, y.max.y) - std::max(x.min.y, y.min.y) > Touch)
                     return true;
