@@ -176,6 +176,14 @@ TEST_F(LessonsTest, MakeUpForSpentGoods)
     FollowUntil(HasEnded);
 }
 
+TEST_F(LessonsTest, RemindOfTheOrdersAfterARestart)
+{
+    FollowUntil(HasEnded);
+    Play("tap GemShop/ButtonClose");
+    driver.Restart();
+    Play("follow \n expect screen.windows has UIWindowJobList");
+}
+
 TEST_F(LessonsTest, IntroduceEachFeatureAsItUnlocks)
 {
     const std::map<int, std::string> windows{{3, "UIWindowBucket"},
