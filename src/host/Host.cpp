@@ -3,6 +3,7 @@
 #include "host/HostClasses.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/core/Clock.h"
+#include "host/core/Files.h"
 #include "host/core/Logger.h"
 #include "host/core/Random.h"
 #include "host/core/Routine.h"
@@ -12,6 +13,7 @@
 #include "host/tween/MotionList.h"
 #include "host/widgets/Widgets.h"
 
+#include <csignal>
 #include <ctime>
 #include <random>
 
@@ -27,6 +29,9 @@ Host::Host(HostOptions options) : _options(std::move(options)), _lock(_options.d
         throw Error("A host is running already");
     current = this;
 
+    // A write past the size the process may write must fail as on a full disk, and not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    Files::ClearDrafts(_options.dataFolder);
     tzset();
     if (_options.virtualTime)
         Clock::UseVirtualTime(*_options.virtualTime);

@@ -7,15 +7,46 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace grellan::Files {
 
 namespace {
 
+// What follows a file's name in its drafts, and then six letters that make the name unique.
+constexpr std::string_view DraftMark = ".draft-";
+constexpr std::string_view DraftLetters = "XXXXXX";
+// Earlier versions wrote their drafts under one fixed name.
+constexpr std::string_view FixedDraftMark = ".new";
+
+bool IsDraft(std::string_view name)
+{
+    const auto mark = name.rfind(DraftMark);
+    return (mark != std::string_view::npos && name.size() - mark == DraftMark.size() + DraftLetters.size()) ||
+           name.ends_with(FixedDraftMark);
+}
+
+Refusal RefusalOf(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Refusal::NoRoom;
+    case EROFS:
+    case EACCES:
+    case EPERM: return Refusal::Unwritable;
+    case ENOENT:
+    case ENOTDIR: return Refusal::FolderGone;
+    case EISDIR: return Refusal::NameTaken;
+    default: return Refusal::DiskFault;
+    }
+}
+
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    explicit OpenFile(int descriptor) : _descriptor(descriptor) {}
+    OpenFile(const std::string& path, int flags) : OpenFile(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile()
@@ -52,6 +83,11 @@ public:
     }
 
     bool IsOpen() const { return _descriptor >= 0; }
+    bool IsPlain() const
+    {
+        struct stat status {};
+        return IsOpen() && fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    }
     bool Sync() const { return fsync(_descriptor) == 0; }
 
 private:
@@ -60,6 +96,10 @@ private:
 
 } // namespace
 
+WriteError::WriteError(const std::string& path, int code)
+    : Error("Cannot write {}: {}", path, std::strerror(code)), _why(RefusalOf(code))
+{}
+
 bool Exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
@@ -67,20 +107,36 @@ bool Exists(const std::string& path)
 
 std::optional<std::string> Read(const std::string& path)
 {
-    return OpenFile(path, O_RDONLY).ReadAll();
+    // Opening a pipe that nobody writes to would wait for ever.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    return file.IsPlain() ? file.ReadAll() : std::nullopt;
 }
 
 void Replace(const std::string& path, std::string_view contents)
 {
-    const std::string draft = path + ".new";
-    const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen() || !file.WriteAll(contents) || !file.Sync() || rename(draft.c_str(), path.c_str()) != 0) {
-        const char* reason = std::strerror(errno);
+    std::string draft = fmt::format("{}{}{}", path, DraftMark, DraftLetters);
+    const OpenFile file(mkostemp(draft.data(), O_CLOEXEC));
+    if (!file.IsOpen())
+        throw WriteError(path, errno);
+    if (!file.WriteAll(contents) || !file.Sync() || rename(draft.c_str(), path.c_str()) != 0) {
+        const int code = errno;
         unlink(draft.c_str());
-        throw Error("Cannot write {}: {}", path, reason);
+        throw WriteError(path, code);
     }
     // The new name is only safe once its folder is on the disk too.
     OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void ClearDrafts(const std::string& folder)
+{
+    std::error_code problem, ignored;
+    for (std::filesystem::directory_iterator entry(folder, problem), end; !problem && entry != end;
+         entry.increment(problem)) {
+        // A folder under such a name is none of ours.
+        if (IsDraft(entry->path().filename().native()) &&
+            entry->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 std::string SetAside(const std::string& path)
