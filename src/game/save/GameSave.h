@@ -6,6 +6,7 @@
 #include "game/save/SaveFiles.h"
 #include "host/core/Clock.h"
 #include "host/core/Event.h"
+#include "host/core/Files.h"
 #include "host/core/Logger.h"
 
 namespace grellan {
@@ -21,6 +22,8 @@ public:
 
     // The last chance to put into the record whatever is still on its way there.
     Event<> AboutToWrite;
+    // After each write that was tried, whether or not it succeeded.
+    Event<> Written;
 
     void Initialize(CompletionCallback onComplete, FailureCallback) override
     {
@@ -30,6 +33,9 @@ public:
     }
 
     T& CurrentSaveData() const { return *_current; }
+
+    // Why the last write failed; nothing when it succeeded or none has been tried.
+    std::optional<Files::Refusal> LastFailure() const { return _lastFailure; }
 
     void Load()
     {
@@ -47,11 +53,15 @@ public:
         _current->UtcTick = Clock::UtcNow().Ticks();
         Guarded([this] { AboutToWrite(); });
         Guarded([this] { BeforeSave(); });
+        _lastFailure.reset();
         try {
             _files.Write(ToJson(*_current));
         } catch (const Error& error) {
             Logger::Error(fmt::format("The game was not saved: {}", error.what()));
+            const auto* refused = dynamic_cast<const Files::WriteError*>(&error);
+            _lastFailure = refused ? refused->Why() : Files::Refusal::DiskFault;
         }
+        Written();
     }
 
     // The managers go on with the old record, so the game must quit right after this.
@@ -95,6 +105,7 @@ private:
     std::vector<std::unique_ptr<T>> _replaced;
     SaveFiles _files;
     bool _loaded = false;
+    std::optional<Files::Refusal> _lastFailure;
 };
 
 } // namespace grellan

@@ -11,6 +11,7 @@
 #include "ui/hud/mainview/UIMainView.h"
 #include "ui/hud/messages/ErrorUI.h"
 #include "ui/hud/messages/UIFloatingMessage.h"
+#include "ui/hud/messages/UISaveNotice.h"
 #include "ui/hud/navigation/UINavigation.h"
 
 namespace grellan {
@@ -23,7 +24,7 @@ void RegisterHudClasses()
     ClassRegistry::Add<UIAnimatedButton, UIPlayerLevelButton, UIWindowCompanion, UIMarketNotification>();
     ClassRegistry::Add<UINavigation, UIMainNavigation, UIBuildCategories, UIBuildingsList, UIBuildingItem>();
     ClassRegistry::Add<UIMainView, UIMainButton, UIButtonCloseCurrentList>();
-    ClassRegistry::Add<UIFloatingMessage, ErrorUI>();
+    ClassRegistry::Add<UIFloatingMessage, ErrorUI, UISaveNotice>();
 }
 
 } // namespace grellan
