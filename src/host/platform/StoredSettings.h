@@ -13,7 +13,8 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
 
-    // Both are on the disk when they return. They throw when the file cannot be written, and then change nothing.
+    // Both are on the disk when they return. When the file cannot be written they throw a Files::WriteError that says
+    // why, and change nothing.
     static void Set(std::string_view key, Value value);
     static void Remove(std::string_view key);
 };

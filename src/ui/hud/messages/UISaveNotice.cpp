@@ -13,7 +13,7 @@ std::string_view PlainWords(Files::Refusal why)
     case Files::Refusal::NoRoom: return "the disk is full";
     case Files::Refusal::Unwritable: return "the folder cannot be written";
     case Files::Refusal::FolderGone: return "its folder is missing";
-    case Files::Refusal::NameTaken: return "something else has the save file's name";
+    case Files::Refusal::NameTaken: return "something else is in the way";
     case Files::Refusal::DiskFault: break;
     }
     return "the device refused it";
