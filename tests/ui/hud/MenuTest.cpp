@@ -32,7 +32,11 @@ TEST_F(MenuTest, TheFactoriesSayWhenEveryOneIsBuilt)
         if (building.UiList == Constants::CategoryBuilding)
             BuildingData::CreateNewBuilding(building, {x += 4, 0, 30}, NoRotation);
     }
-    Play("tap ButtonBuildMenu\nwait 1\ntap ButtonBuildings\nwait 2\nexpect screen.texts lacks Drag one up into the town");
+    Play(R"(tap ButtonBuildMenu
+            wait 1
+            tap ButtonBuildings
+            wait 2
+            expect screen.texts lacks Drag one up into the town)");
     EXPECT_THAT(PrintJson(Play("screen")["texts"]), testing::HasSubstr("Every factory is built!"));
     auto& list = Find<UIBuildingsList>("BuildList");
     EXPECT_EQ(list.Container->ChildCount(), 0);
