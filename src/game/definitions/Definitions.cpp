@@ -198,6 +198,21 @@ const PlayerLevelDefinition& Definitions::GetPlayerLevelDefinition(int playerLev
     return row ? *row : _emptyLevel;
 }
 
+int Definitions::GetTopPlayerLevel() const
+{
+    std::vector<int> levels;
+    for (const auto& row : _data.PlayerLevels)
+        levels.push_back(row.Level);
+    std::ranges::sort(levels);
+    int top = 1;
+    for (const int level : levels) {
+        if (level > top + 1)
+            break;
+        top = std::max(top, level);
+    }
+    return top;
+}
+
 std::vector<const ProductDefinition*> Definitions::GetOutputForBuilding(const BuildingDefinition& building) const
 {
     return RowsWhere(_data.Products, [&](const auto& row) { return row.BuildingId == building.Id; });

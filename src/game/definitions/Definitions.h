@@ -48,6 +48,8 @@ public:
                                                                        int milestoneValue) const;
     const ProductDefinition* GetAutomaticOutputForBuilding(const BuildingDefinition& building) const;
     const PlayerLevelDefinition& GetPlayerLevelDefinition(int playerLevel) const;
+    // The first level, counting up from 1, that no row follows: levels past a gap in the table cannot be reached.
+    int GetTopPlayerLevel() const;
 
     // Lists in table order, except that a character's milestones come by the jobs they take.
     std::vector<const ProductDefinition*> GetOutputForBuilding(const BuildingDefinition& building) const;

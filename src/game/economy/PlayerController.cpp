@@ -38,7 +38,7 @@ int PlayerController::GetMaxXp() const
 
 bool PlayerController::IsTopLevel() const
 {
-    return App::Definitions().GetPlayerLevelDefinition(SaturatingAdd(GetCurrentLevel(), 1)).Level == 0;
+    return GetCurrentLevel() >= App::Definitions().GetTopPlayerLevel();
 }
 
 // A level-up must not be raised before all its listeners have started.

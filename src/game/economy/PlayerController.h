@@ -26,7 +26,7 @@ public:
     float GetCurrentRelativeXp() const;
     // The requirement of the saved level, looked up afresh.
     int GetMaxXp() const;
-    // No "PlayerLevel" row follows the saved level, so experience can lead nowhere.
+    // No level can be reached from the saved one, so experience leads nowhere.
     bool IsTopLevel() const;
 
     // A tester sees errors on screen and completes jobs and quests without the goods. Not saved.

@@ -25,15 +25,6 @@ bool LooksDownOnTheTown(const CameraSave& pose)
     return (rotation * Vec3(0, 0, 1)).y < -LeastSlope && eye.y > LowestHeight && glm::length(eye) < FarthestDistance;
 }
 
-// The level of the table's last row, after which no level follows.
-int TopLevel()
-{
-    int top = 1;
-    for (const auto& row : App::Definitions().GetDefinitions().PlayerLevels)
-        top = std::max(top, row.Level);
-    return top;
-}
-
 } // namespace
 
 Value VostrelGameSave::Snapshot()
@@ -54,15 +45,16 @@ void VostrelGameSave::OnLoad()
     LoadCamera();
 }
 
-// A level past the last row asks for no experience and offers no jobs or quests, so nothing could be done there; it
-// comes from a file of a game with more levels, or a damaged one. The reading refuses a level below 1.
+// A level past the top one asks for no experience and offers no jobs or quests, or lies behind a gap in the table that
+// play could never cross; it comes from a file of a game with more levels, or a damaged one. The reading refuses a
+// level below 1.
 void VostrelGameSave::KeepLevelInTable()
 {
     int& level = CurrentSaveData().PlayerSave.Level;
-    const int top = TopLevel();
+    const int top = App::Definitions().GetTopPlayerLevel();
     if (level <= top)
         return;
-    Log::Warning(fmt::format("The saved level {} lies past the last level, {}; going on from there", level, top));
+    Log::Warning(fmt::format("The saved level {} lies past the top level, {}; going on from there", level, top));
     level = top;
 }
 

@@ -74,6 +74,26 @@ TEST_F(PlayerLevelTest, TheTopLevelKeepsAFullBar)
     EXPECT_EQ(Player().GetCurrentRelativeXp(), 1);
 }
 
+// Level 4 has no row, so 5 and 6 can never be reached: the top is 3, for the bar and for a saved level alike.
+TEST_F(PlayerLevelTest, TheTopLevelIsTheLastBeforeAGapInTheTable)
+{
+    SetTable("PlayerLevel", R"([
+        {Level: 2, Xp: 10}, {Level: 1, Xp: 10}, {Level: 3, Xp: 10}, {Level: 5, Xp: 10}, {Level: 6, Xp: 10}])");
+    Saved().PlayerSave.Level = 6;
+    RestartRules();
+    EXPECT_EQ(Player().GetCurrentLevel(), 3);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("level 6")));
+    EXPECT_TRUE(Player().IsTopLevel());
+
+    Saved().PlayerSave.Level = 1;
+    RestartRules();
+    GameEvents::PlayerLevelUp.Add(this, [] { GameEvents::PlayerLevelUpClaimed(); });
+    Give("Xp", 100);
+    Frames(200);
+    EXPECT_EQ(Player().GetCurrentLevel(), 3);
+    EXPECT_EQ(Player().GetCurrentRelativeXp(), 1);
+}
+
 TEST_F(PlayerLevelTest, UnlocksAccumulateWithTheLevel)
 {
     EXPECT_FALSE(GameEvents::IsProductUnlocked("Jam"));

@@ -1,5 +1,7 @@
 #include "framework/App.h"
+#include "framework/GameEvents.h"
 #include "framework/scene/ISelectable.h"
+#include "game/definitions/Definitions.h"
 #include "game/economy/PlayerUnlockBehaviour.h"
 #include "game/save/SaveData.h"
 #include "game/save/records/BuildingData.h"
@@ -68,20 +70,31 @@ protected:
             if (!seen.contains(window->Object().Name()) && !window->DefaultState)
                 Look([&] { window->Open(); });
         }
-        // The build list is one window for three lists of items.
-        for (const char* category : {"Building", "Ecolab", "Decoration"}) {
-            seen.erase(Scene::FindComponent<UIBuildingsList>()->Object().Name());
-            Look([&] {
-                Scene::FindComponent<UIBuildingsList>()->ShowCategory(category);
-                Play("wait 3");
-            });
+        // The build list is one window for three lists of items, and for the factories once none is left to build.
+        for (const char* category : {"Building", "Ecolab", "Decoration"})
+            LookAtList(category);
+        float x = 8;
+        for (const auto& building : App::Definitions().GetDefinitions().Buildings) {
+            if (building.UiList == Constants::CategoryBuilding && GameEvents::IsBuildingLimitOk(building))
+                BuildingData::CreateNewBuilding(building, {x += 4, 0, 30}, NoRotation);
         }
+        LookAtList(Constants::CategoryBuilding);
     }
 
     std::vector<std::string> faults;
     std::set<std::string> seen;
 
 private:
+    void LookAtList(const std::string& category)
+    {
+        auto& list = *Scene::FindComponent<UIBuildingsList>();
+        seen.erase(list.Object().Name());
+        Look([&] {
+            list.ShowCategory(category);
+            Play("wait 3");
+        });
+    }
+
     void Look(const std::function<void()>& open, bool byDefault = false)
     {
         if (Opens(open)) {

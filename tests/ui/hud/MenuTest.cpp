@@ -1,5 +1,7 @@
+#include "game/definitions/Definitions.h"
 #include "game/economy/PlayerController.h"
 #include "game/save/SaveData.h"
+#include "game/save/records/BuildingData.h"
 #include "host/data/Json.h"
 #include "host/widgets/Slider.h"
 #include "ui/hud/HudTest.h"
@@ -20,6 +22,28 @@ TEST_F(MenuTest, ChoosingACategoryWhileAnotherIsFillingShowsOnlyTheNewOne)
     list.ShowCategory("Ecolab");
     Play("wait 2\nexpect screen.texts has More unlocks at level 2\nexpect screen.texts has 4/4");
     EXPECT_EQ(list.Container->ChildCount(), 3);
+}
+
+// A factory at its limit leaves the list, so at the end the list would be a bare shelf.
+TEST_F(MenuTest, TheFactoriesSayWhenEveryOneIsBuilt)
+{
+    float x = 8;
+    for (const auto& building : App::Definitions().GetDefinitions().Buildings) {
+        if (building.UiList == Constants::CategoryBuilding)
+            BuildingData::CreateNewBuilding(building, {x += 4, 0, 30}, NoRotation);
+    }
+    Play(R"(tap ButtonBuildMenu
+            wait 1
+            tap ButtonBuildings
+            wait 2
+            expect screen.texts lacks Drag one up into the town)");
+    EXPECT_THAT(PrintJson(Play("screen")["texts"]), testing::HasSubstr("Every factory is built!"));
+    auto& list = Find<UIBuildingsList>("BuildList");
+    EXPECT_EQ(list.Container->ChildCount(), 0);
+
+    list.ShowCategory("Decoration");
+    Play("wait 1\nexpect screen.texts has Drag one up into the town");
+    EXPECT_THAT(PrintJson(Play("screen")["texts"]), testing::Not(testing::HasSubstr("Every factory")));
 }
 
 TEST_F(MenuTest, ALevelUpPaysItsRewardsAndMarksWhatIsNew)

@@ -1,3 +1,4 @@
+#include "game/economy/Storage.h"
 #include "host/platform/Screen.h"
 #include "ui/production/ProductionTest.h"
 #include "ui/windows/factory/UIBuildingStars.h"
@@ -74,17 +75,42 @@ TEST_F(FactoryWindow, NothingIsOrderedByASwipeAMissALockedRecipeOrWithoutInputs)
     EXPECT_EQ(Held("Sugar"), 1);
 }
 
-TEST_F(FactoryWindow, ASecondTapDuringThePullClaimsOrCancelsNothingElse)
+// The second tap lands while the first product's pull is running, and its own pull ends after the first claim has
+// rebuilt the row.
+TEST_F(FactoryWindow, QuickTapsOnTwoProductsTakeBothAndADoubleTapTakesOne)
 {
-    Open(4);
-    Order(4);
-    Play("tap Place2\ntap Place3\nwait 3");
+    Open(5);
+    Order(5);
+    Play("tap Place2\nwait 0.15\ntap Place3\nwait 3");
     EXPECT_EQ(factory->Save().Queue.size(), 2u);
     EXPECT_EQ(Held("Sugar"), 4);
+    Play("tap Place2\ntap Place2\nwait 3");
+    EXPECT_EQ(factory->Save().Queue.size(), 1u);
+    EXPECT_EQ(Held("Sugar"), 6);
 
+    Play("away 100\nwait 1\ntap Place1\nwait 0.15\ntap Place2\nwait 3");
+    EXPECT_EQ(Held("Lollipop"), 2);
+    EXPECT_TRUE(factory->Save().Shelf.empty());
+    Order(2);
     Play("away 100\nwait 1\ntap Place1\ntap Place1\nwait 3");
-    EXPECT_EQ(factory->Save().Shelf.size(), 2u);
-    EXPECT_EQ(Held("Lollipop"), 1);
+    EXPECT_EQ(Held("Lollipop"), 3);
+    EXPECT_EQ(factory->Save().Shelf.size(), 1u);
+}
+
+// Both taps come before either claim, so the first one's goods are not yet in the air when the second is tested.
+TEST_F(FactoryWindow, QuickTapsOnTwoProductsTakeOnlyWhatTheStorageHasRoomFor)
+{
+    Open(2);
+    Order(2);
+    Play("away 100\nwait 1");
+    const int amount = factory->Save().Shelf.front()->ProductDefinition().ProductAmount;
+    Hold("Sugar", Held("Sugar") + Storage::FreeSpace() - amount);
+    int refusals = 0;
+    GameEvents::StorageFull.Add(this, [&] { ++refusals; });
+    Play("tap Place1\nwait 0.15\ntap Place2\nwait 2");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(Held("Lollipop"), amount);
+    EXPECT_EQ(factory->Save().Shelf.size(), 1u);
 }
 
 TEST_F(FactoryWindow, AProductThatStartsWhileItIsBeingCancelledTakesNoOtherWithIt)

@@ -32,10 +32,16 @@ void UIBuildingsList::ShowCategory(const std::string& category)
     Text->SetText(App::Definitions().GetVariableDefinition(category).StringValue);
 
     _filling = Tween::Sequence(this);
+    bool isEmpty = true;
     for (const BuildingDefinition& building : App::Definitions().GetDefinitions().Buildings) {
-        if (IsListed(building, category))
-            _filling.AppendInterval(SecondsPerItem).AppendCallback({this, [this, &building] { AddItem(building); }});
+        if (!IsListed(building, category))
+            continue;
+        _filling.AppendInterval(SecondsPerItem).AppendCallback({this, [this, &building] { AddItem(building); }});
+        isEmpty = false;
     }
+    // Once the town has every factory, their list would be a bare shelf.
+    DragHint->SetActive(!isEmpty);
+    AllBuilt->SetActive(isEmpty);
     Open();
 }
 

@@ -15,7 +15,9 @@ public:
     Ref<SceneObject> Container;
     Ref<Button> ButtonClose;
     Ref<grellan::Text> Text;
-    FIELDS(BuildingButtonTemplate, Container, ButtonClose, Text);
+    // One of the two is shown: how to take an item, or that none is left to take.
+    Ref<SceneObject> DragHint, AllBuilt;
+    FIELDS(BuildingButtonTemplate, Container, ButtonClose, Text, DragHint, AllBuilt);
 
     // Opens it; the items arrive one by one.
     void ShowCategory(const std::string& category);

@@ -42,6 +42,8 @@ UIBuildingItemSlot* UIBuildingSlots::TakeNextSlot()
 void UIBuildingSlots::ShowShelf()
 {
     for (const Product& product : _building->Save().Shelf) {
+        if (IsLeaving(product))
+            continue;
         if (auto* slot = TakeNextSlot()) {
             slot->SetShelf();
             slot->SetProduct(*product);
@@ -60,6 +62,8 @@ void UIBuildingSlots::ShowProduction()
 void UIBuildingSlots::ShowQueue()
 {
     for (const Product& product : _building->Save().Queue) {
+        if (IsLeaving(product))
+            continue;
         if (auto* slot = TakeNextSlot()) {
             slot->SetQueue();
             slot->SetProduct(*product);
@@ -84,37 +88,48 @@ void UIBuildingSlots::ShowLockedPlaces(int first)
     }
 }
 
+// Each tap pulls its own product, found again by identity when the pull ends: the row may have been rebuilt meanwhile,
+// by the claim of a product tapped just before or by one that finished.
 void UIBuildingSlots::Claim(UIBuildingItemSlot& slot, const Product& product)
 {
-    if (_isPulling || !StorageRoom::Check(product->ProductDefinition().ProductAmount))
+    const int amount = product->ProductDefinition().ProductAmount;
+    if (IsLeaving(product) || !StorageRoom::Check(amount))
         return;
-    StartPullAnimationAt(slot, [from = &slot, product](BuildingBehaviour& building) {
-        if (const int index = IndexOf(building.Save().Shelf, product); index >= 0)
-            building.ClaimShelfProduct(from, index);
+    // Held until the goods take off, so that a second quick tap sees the room that this one will take.
+    StorageRoom::Reserve(amount);
+    StartPullAnimationAt(slot, product, [from = &slot, product, amount](BuildingBehaviour* building) {
+        StorageRoom::Release(amount);
+        if (const int index = building ? IndexOf(building->Save().Shelf, product) : -1; index >= 0)
+            building->ClaimShelfProduct(from, index);
     });
 }
 
 void UIBuildingSlots::Cancel(UIBuildingItemSlot& slot, const Product& product)
 {
-    if (_isPulling)
+    if (IsLeaving(product))
         return;
-    // The queue may move up while the icons do, so the product is looked for afterwards.
-    StartPullAnimationAt(slot, [from = &slot, product](BuildingBehaviour& building) {
-        if (const int index = IndexOf(building.Save().Queue, product); index >= 0)
-            building.RemoveQueueProduct(from, index);
+    // It may have started meanwhile, and then it is no longer in the queue.
+    StartPullAnimationAt(slot, product, [from = &slot, product](BuildingBehaviour* building) {
+        if (const int index = building ? IndexOf(building->Save().Queue, product) : -1; index >= 0)
+            building->RemoveQueueProduct(from, index);
     });
 }
 
-void UIBuildingSlots::StartPullAnimationAt(UIBuildingItemSlot& slot, std::function<void(BuildingBehaviour&)> action)
+void UIBuildingSlots::StartPullAnimationAt(UIBuildingItemSlot& slot, const Product& product,
+                                           std::function<void(BuildingBehaviour*)> action)
 {
-    const auto finish = [this, building = _building, action = std::move(action)] {
-        _isPulling = false;
-        if (building)
-            action(*building);
+    const auto finish = [this, product, building = _building, action = std::move(action)] {
+        std::erase(_leaving, product);
+        action(building.Get());
     };
-    _isPulling = true;
+    _leaving.push_back(product);
     slot.ShrinkProduct();
     slot.StartPullNextAnimation({this, finish});
+}
+
+bool UIBuildingSlots::IsLeaving(const Product& product) const
+{
+    return Contains(_leaving, product);
 }
 
 void UIBuildingSlots::OpenUpgrade()

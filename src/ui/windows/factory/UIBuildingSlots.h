@@ -34,12 +34,15 @@ private:
 
     void Claim(UIBuildingItemSlot& slot, const Product& product);
     void Cancel(UIBuildingItemSlot& slot, const Product& product);
-    void StartPullAnimationAt(UIBuildingItemSlot& slot, std::function<void(BuildingBehaviour&)> action);
+    void StartPullAnimationAt(UIBuildingItemSlot& slot, const Product& product,
+                              std::function<void(BuildingBehaviour*)> action);
+    // Being pulled out: a rebuild leaves it out of the row, and a tap on it does nothing.
+    bool IsLeaving(const Product& product) const;
     void OpenUpgrade();
 
     Ref<BuildingBehaviour> _building;
     int _currentSlot = 0;
-    bool _isPulling = false;
+    std::vector<Product> _leaving;
 };
 
 } // namespace grellan
