@@ -176,6 +176,16 @@ TEST_F(LessonsTest, MakeUpForSpentGoods)
     FollowUntil(HasEnded);
 }
 
+// The lines say to sweep over every field, and one copy of the hand does.
+TEST_F(LessonsTest, SowAndReapEveryFieldInOneStroke)
+{
+    const auto fields = [](const char* name) { return VisualElement::GetAll(name).size(); };
+    FollowUntil([&] { return fields("Field_Growing") > 0; });
+    EXPECT_EQ(fields("Field_Growing"), 4u);
+    FollowUntil([&] { return fields("Field_Empty") > 0; });
+    EXPECT_EQ(fields("Field_Empty"), 4u);
+}
+
 TEST_F(LessonsTest, RemindOfTheOrdersAfterARestart)
 {
     FollowUntil(HasEnded);

@@ -144,6 +144,25 @@ TEST_F(TutorialActionsTest, ThereIsOneHandAtMostAndItLoops)
     EXPECT_EQ(Arrows().size(), 0u);
 }
 
+TEST_F(TutorialActionsTest, TheHandGoesOnOverEveryShownEndOfItsName)
+{
+    Start({{"sweep", "DragDrop", "ButtonBuildMenu", "Spot", "1", "0", "0", "0", "0", "0"}});
+    // From the build button on the right, the shop is nearer than the town, and the orders are farthest.
+    std::vector<Vec2> expected;
+    for (const char* stop : {"ButtonBuildMenu", "ButtonShop", "ButtonCity", "ButtonJobList"})
+        expected.push_back(Targets::Locate(stop));
+    for (const char* spot : {"ButtonJobList", "ButtonCity", "ButtonSettings", "ButtonShop"})
+        VisualElement::AttachMeHere(*Targets::Find(spot), "Spot");
+    Targets::Find("ButtonSettings")->SetActive(false);
+    Raise("sweep");
+    ASSERT_EQ(Arrows().size(), 1u);
+    const auto& stroke = Arrows()[0]->ShownStroke();
+    ASSERT_TRUE(stroke);
+    ASSERT_EQ(stroke->Points.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_LT(glm::distance(stroke->Points[i], expected[i]), 1) << i;
+}
+
 TEST_F(TutorialActionsTest, TheStoryGoesOnOnlyOnceItsLineHasBeenShown)
 {
     Start({{"talk", "TalkingCharacter", "Vendor_Happy", "Barley", "Hello!", "heard"},
