@@ -68,8 +68,8 @@ void TutorialArrow::DragFromTo(const SceneObject& start, Vec2 startOffset, const
     DragThrough(start, startOffset, std::array{Ref(&end)}, endOffset, duration);
 }
 
-void TutorialArrow::DragThrough(const SceneObject& start, Vec2 startOffset, std::span<const Ref<const SceneObject>> ends,
-                                Vec2 endOffset, float duration)
+void TutorialArrow::DragThrough(const SceneObject& start, Vec2 startOffset,
+                                std::span<const Ref<const SceneObject>> ends, Vec2 endOffset, float duration)
 {
     const Canvas& canvas = *Object().Parent()->GetComponentInParent<Canvas>();
     Object().SetParent(&canvas.Object());

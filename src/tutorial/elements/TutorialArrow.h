@@ -28,8 +28,8 @@ public:
     void DragFromTo(const SceneObject& start, Vec2 startOffset, const SceneObject& end, Vec2 endOffset, float duration);
     // The same, on through all the ends, each time to the nearest that is left, at one speed that takes so long for the
     // whole way.
-    void DragThrough(const SceneObject& start, Vec2 startOffset, std::span<const Ref<const SceneObject>> ends, Vec2 endOffset,
-                     float duration);
+    void DragThrough(const SceneObject& start, Vec2 startOffset, std::span<const Ref<const SceneObject>> ends,
+                     Vec2 endOffset, float duration);
 
     // The drag that it shows, if any.
     const std::optional<Stroke>& ShownStroke() const { return _stroke; }
