@@ -176,12 +176,56 @@ TEST_F(LessonsTest, MakeUpForSpentGoods)
     FollowUntil(HasEnded);
 }
 
+// The lines say to sweep over every field, and one copy of the hand does.
+TEST_F(LessonsTest, SowAndReapEveryFieldInOneStroke)
+{
+    const auto fields = [](const char* name) { return VisualElement::GetAll(name).size(); };
+    FollowUntil([&] { return fields("Field_Growing") > 0; });
+    EXPECT_EQ(fields("Field_Growing"), 4u);
+    FollowUntil([&] { return fields("Field_Empty") > 0; });
+    EXPECT_EQ(fields("Field_Empty"), 4u);
+}
+
 TEST_F(LessonsTest, RemindOfTheOrdersAfterARestart)
 {
     FollowUntil(HasEnded);
     Play("tap GemShop/ButtonClose");
     driver.Restart();
     Play("follow \n expect screen.windows has UIWindowJobList");
+}
+
+// A lesson's arrow comes back after a restart and after any window, until the player has opened what it points at.
+TEST_F(LessonsTest, PointAgainUntilTheLessonIsDone)
+{
+    const struct {
+        int level;
+        std::string target, window;
+        int gestures;
+    } lessons[] = {{3, "MilkPool", "UIWindowBucket", 1},
+                   {4, "Market", "UIWindowMarket", 1},
+                   {6, "Factory_Lollipop", "UIWindowCustomCandy", 2},
+                   {7, "Minion_Lair", "UIWindowAddMinion", 1},
+                   {8, "Vendor", "UIWindowVendor", 1}};
+    const auto pointed = [](const std::string& target) {
+        const auto arrow = VisualElement::Get(target + "_Arrow");
+        return arrow && ShownWidgets::PointOf(arrow->Object());
+    };
+    FollowUntil(HasEnded);
+    Play("tap GemShop/ButtonClose \n follow \n backout");
+    for (const auto& lesson : lessons) {
+        while (App::Player().GetCurrentLevel() < lesson.level)
+            ClaimNextLevel();
+        FollowUntil([&] { return pointed(lesson.target); });
+        driver.Restart();
+        driver.Wait(2);
+        EXPECT_TRUE(pointed(lesson.target)) << "after a restart, at level " << lesson.level;
+        Play("tap ButtonJobList \n wait 1 \n backout \n wait 1");
+        EXPECT_TRUE(pointed(lesson.target)) << "after a window, at level " << lesson.level;
+        Play(fmt::format("follow {} \n expect screen.windows has {} \n backout", lesson.gestures, lesson.window));
+        driver.Restart();
+        Play("tap ButtonJobList \n wait 1 \n backout \n wait 1");
+        EXPECT_FALSE(pointed(lesson.target)) << "once done, at level " << lesson.level;
+    }
 }
 
 TEST_F(LessonsTest, IntroduceEachFeatureAsItUnlocks)

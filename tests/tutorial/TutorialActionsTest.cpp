@@ -71,30 +71,44 @@ TEST_F(TutorialActionsTest, EachTypeOfArrowGoesInItsOwnWay)
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("failed to find arrow for button: ButtonBuildMenu")));
 }
 
-TEST_F(TutorialActionsTest, ANewArrowTakesThePlaceOfTheOneShown)
+TEST_F(TutorialActionsTest, ANewArrowTakesThePlaceOfAWeakOneOnly)
 {
-    Start({{"city", "ShowArrow", "ButtonCity", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
-           {"jobs", "ShowArrow", "ButtonJobList", "0.5", "0", "0", "ButtonArrow", "DEFAULT", "0"},
-           {"factories", "ShowArrow", "ButtonBuildings", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"}});
+    Start({{"weak", "ShowArrow", "ButtonCity", "0", "0", "0", "WeakArrow", "DEFAULT", "0"},
+           {"button", "ShowArrow", "ButtonCity", "0", "0", "0", "ButtonArrow", "DEFAULT", "0"},
+           {"permanent", "ShowArrow", "ButtonCity", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
+           {"jobs", "ShowArrow", "ButtonJobList", "0.5", "0", "0", "WeakArrow", "DEFAULT", "0"},
+           {"factories", "ShowArrow", "ButtonBuildings", "0", "0", "0", "WeakArrow", "DEFAULT", "0"},
+           {"hide", "HideArrow", "ButtonCity"}});
     const auto shown = [] {
         std::vector<std::string> names;
         for (const auto& arrow : Arrows()) {
             if (arrow->Object().IsActive())
                 names.push_back(arrow->Object().Name());
         }
+        std::ranges::sort(names);
         return names;
     };
-    Raise("city");
-    Raise("jobs");
-    EXPECT_THAT(shown(), testing::ElementsAre("ButtonJobList_Arrow"));
+    const struct {
+        std::string row;
+        std::vector<std::string> left;
+    } cases[] = {{"weak", {"ButtonJobList_Arrow"}},
+                 {"button", {"ButtonCity_Arrow", "ButtonJobList_Arrow"}},
+                 {"permanent", {"ButtonCity_Arrow", "ButtonJobList_Arrow"}}};
+    for (const auto& first : cases) {
+        Raise(first.row);
+        Raise("jobs");
+        EXPECT_EQ(shown(), first.left) << first.row;
+        if (first.left.size() > 1)
+            Raise("hide");
+    }
     // One that is still on its way gives way too.
     Raise("jobs", 0.1);
-    Raise("city");
+    Raise("weak");
     EXPECT_THAT(shown(), testing::ElementsAre("ButtonCity_Arrow"));
     // An arrow on a button that a window hides cannot be seen, so the one in the window stays.
     Play("tap ButtonBuildMenu \n wait 1");
     Raise("factories");
-    Raise("city");
+    Raise("weak");
     EXPECT_THAT(shown(), testing::ElementsAre("ButtonBuildings_Arrow"));
 }
 
@@ -128,6 +142,25 @@ TEST_F(TutorialActionsTest, ThereIsOneHandAtMostAndItLoops)
     Raise("first", 0.1);
     Raise("end");
     EXPECT_EQ(Arrows().size(), 0u);
+}
+
+TEST_F(TutorialActionsTest, TheHandGoesOnOverEveryShownEndOfItsName)
+{
+    Start({{"sweep", "DragDrop", "ButtonBuildMenu", "Spot", "1", "0", "0", "0", "0", "0"}});
+    // From the build button on the right, the shop is nearer than the town, and the orders are farthest.
+    std::vector<Vec2> expected;
+    for (const char* stop : {"ButtonBuildMenu", "ButtonShop", "ButtonCity", "ButtonJobList"})
+        expected.push_back(Targets::Locate(stop));
+    for (const char* spot : {"ButtonJobList", "ButtonCity", "ButtonSettings", "ButtonShop"})
+        VisualElement::AttachMeHere(*Targets::Find(spot), "Spot");
+    Targets::Find("ButtonSettings")->SetActive(false);
+    Raise("sweep");
+    ASSERT_EQ(Arrows().size(), 1u);
+    const auto& stroke = Arrows()[0]->ShownStroke();
+    ASSERT_TRUE(stroke);
+    ASSERT_EQ(stroke->Points.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_LT(glm::distance(stroke->Points[i], expected[i]), 1) << i;
 }
 
 TEST_F(TutorialActionsTest, TheStoryGoesOnOnlyOnceItsLineHasBeenShown)

@@ -22,7 +22,8 @@ public:
 private:
     struct Cue {
         Vec2 At;
-        std::optional<Vec2> DragTo;
+        // Where a drag goes, from At; empty for a tap
+        std::vector<Vec2> Stroke;
         Ref<TutorialArrow> Hand;
     };
 

@@ -17,7 +17,8 @@ namespace {
 constexpr char DefaultTemplate[] = "Tutorial/Image_ArrowTutorial";
 constexpr char ArrowSuffix[] = "_Arrow";
 
-// Two arrows would leave a player to guess which one to follow.
+// Two arrows would leave a player to guess which one to follow, so the table shows one at a time. A newer arrow takes
+// the place of a weak one; the others stay until their button or a HideArrow row takes them away.
 struct ShownArrow {
     Ref<ShowArrowTutorialAction> row;
 };
@@ -58,7 +59,8 @@ void ShowArrowTutorialAction::Execute()
 // An arrow on something hidden cannot be seen, and so leaves the one that can be.
 void ShowArrowTutorialAction::TakeThePlaceOfOthers()
 {
-    if (const auto other = std::exchange(PerRun<ShownArrow>().row, this); other && other != this)
+    const auto other = std::exchange(PerRun<ShownArrow>().row, this);
+    if (other && other != this && other->_type == Type::WeakArrow)
         other->RemoveArrow();
 }
 

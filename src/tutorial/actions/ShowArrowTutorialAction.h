@@ -7,7 +7,7 @@ namespace grellan {
 class Button;
 class TutorialArrow;
 
-// Points at an element. One arrow shows at a time: the newest row's.
+// Points at an element. A newer row's arrow takes the place of a weak one.
 // Parameters: element; delay; offset x; offset y; type; "DEFAULT" or a template's path; degrees anticlockwise from
 // down.
 class ShowArrowTutorialAction : public TutorialAction {

@@ -13,9 +13,9 @@ class TutorialArrow : public VostrelBehaviour {
     CLASS(TutorialArrow, VostrelBehaviour);
 
 public:
-    // In pixels
+    // In pixels, from where the finger goes down to where it lifts
     struct Stroke {
-        Vec2 From, To;
+        std::vector<Vec2> Points;
     };
 
     static Ref<TutorialArrow> FindTemplate(const std::string& path);
@@ -26,6 +26,10 @@ public:
     void Hide();
     // Loops until it is hidden, between the places where the two are now.
     void DragFromTo(const SceneObject& start, Vec2 startOffset, const SceneObject& end, Vec2 endOffset, float duration);
+    // The same, on through all the ends, each time to the nearest that is left, at one speed that takes so long for the
+    // whole way.
+    void DragThrough(const SceneObject& start, Vec2 startOffset, std::span<const Ref<const SceneObject>> ends,
+                     Vec2 endOffset, float duration);
 
     // The drag that it shows, if any.
     const std::optional<Stroke>& ShownStroke() const { return _stroke; }
