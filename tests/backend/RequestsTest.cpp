@@ -119,6 +119,19 @@ TEST_F(BackendRequests, FollowNoRedirectAndCarryNothingAlongOne)
     EXPECT_THAT(Await(Http::Get(server.Url("/sideways"))).error, HasSubstr("\"ftp\" not supported"));
 }
 
+TEST_F(BackendRequests, QuoteAHugeBrokenAnswerInALineOfAFewKilobytes)
+{
+    server.On("/start_game", {{R"({"Success":true,"Time":")" + std::string(30 << 20, '9')}});
+    Discover();
+    backend.SetSessionData({.PlayerId = "p7"});
+    const auto response = Await(backend.StartGameAsync());
+    const std::string whole = "[ServerParseError] Server sent wrong data! error=" + response.Error.ErrorMessage;
+    ASSERT_GT(whole.size(), 30 << 20);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(whole.substr(0, Logger::LongestText) +
+                            fmt::format(" ... ({} more bytes left out)", whole.size() - Logger::LongestText)));
+}
+
 TEST_F(BackendRequests, TakeADiscoveryWithoutInitialDataForOneThatNeedsNone)
 {
     struct : IDataParser {
