@@ -53,9 +53,7 @@ BackendFacade::BackendFacade(std::string defaultLogEndpointUrl, grellan::ClientI
       LogEndpointUrl(std::move(defaultLogEndpointUrl)), _responseDataHandler(responseDataHandler),
       _lostConnectionWarningCallback(std::move(lostConnectionWarningCallback)),
       _requestSender(CommonHeaders, _backendTime, _jsonParser), _logSender(LogEndpointUrl)
-{
-    _requestSender.KeepSecret(DeviceId());
-}
+{}
 
 CommonRequestHeaders BackendFacade::CreateCommonHeaders(const grellan::ClientInformation& clientInformation)
 {
@@ -91,7 +89,7 @@ Task<LoginResponse> BackendFacade::LoginAsync(LoginRequestData loginRequestData)
 {
     const std::string url = GetUrl(TamberEndpoints::Login);
     Log::Debug(fmt::format("Login: {} type: {}", url, loginRequestData.LoginType), LOG_TAG);
-    _requestSender.KeepSecret(loginRequestData.Identity);
+    _identitySecret = LogSecret(loginRequestData.Identity);
     auto response = co_await _requestSender.SendAsync<LoginResponse>(ConfidentialPost(url, loginRequestData));
     if (response.Success && !response.Data) {
         response.Success = false;
@@ -169,8 +167,7 @@ void BackendFacade::SetSessionData(LoginResponseData sessionData)
 {
     CommonHeaders.Add(TamberHeaders::GameAccessToken, sessionData.AuthenticationToken);
     CommonHeaders.Add(TamberHeaders::PlayerId, sessionData.PlayerId);
-    _requestSender.KeepSecret(sessionData.AuthenticationToken);
-    _requestSender.KeepSecret(sessionData.RememberMeToken.value_or(""));
+    _sessionSecrets = {LogSecret(sessionData.AuthenticationToken), LogSecret(sessionData.RememberMeToken.value_or(""))};
     _sessionData = std::move(sessionData);
 }
 

@@ -63,6 +63,10 @@ private:
     std::map<std::string, std::string, std::less<>> _endpoints;
     std::vector<std::vector<std::string>> _initialDataUrls;
     std::optional<LoginResponseData> _sessionData;
+    // The device's id logs the player in as surely as a token does.
+    LogSecret _deviceSecret{DeviceId()};
+    LogSecret _identitySecret;
+    std::array<LogSecret, 2> _sessionSecrets;
 
     std::optional<CommandsSender> _commandsSender;
     std::optional<AsyncCommandSender> _asyncCommandSender;

@@ -1,8 +1,13 @@
+#include "backend/BackendExtension.h"
+#include "backend/wire/Login.h"
+#include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "host/core/Clock.h"
 #include "host/core/Random.h"
+#include "host/core/Strings.h"
 #include "host/platform/Device.h"
 #include "host/widgets/Text.h"
+#include "support/EchoServer.h"
 #include "support/OnlineTest.h"
 #include "ui/framework/UILoading.h"
 
@@ -111,6 +116,39 @@ TEST_F(BackendStartUp, SurvivesTheLaterStepsAndLeaksNoSecret)
     EXPECT_THAT(TakeErrors(), IsSupersetOf({StartsWith("[ServerError]"), StartsWith("[ServerParseError]"),
                                             StartsWith("DeviceId update failed!")}));
     EXPECT_THAT(log, Not(AnyOf(HasSubstr("secret"), HasSubstr(Device::Identifier()), HasSubstr("cHJvZA"))));
+    driver.Quit();
+}
+
+// A hostile server repeats in its status line all that it was sent: tokens, credentials and body.
+TEST_F(BackendStartUp, StrikesFromTheLogWhateverOfTheSessionAServerRepeats)
+{
+    EchoServer echo;
+    std::vector<LogEntry> log;
+    driver.Launched.Add(this, [&] { Logger::Written.Add(this, [&](const LogEntry& entry) { log.push_back(entry); }); });
+    server.Distort("/get-endpoints", [&](const std::string& endpoints) {
+        return ReplaceAll(endpoints, server.Url("/update_device_id"), echo.Url("/update_device_id"));
+    });
+    WriteData("services.json", fmt::format(R"({{"ProdDwhHost": "{}", "ProdDwhCredential": "cHJvZA==",
+        "ProdErrorCollectorHost": "{}"}})",
+                                           echo.Url(), server.Url()));
+    Play("wait 5");
+    EXPECT_THAT(TakeErrors(),
+                Contains(AllOf(HasSubstr("requestData={}"), HasSubstr("error=echo POST /update_device_id"),
+                               HasSubstr("TMBL-Game-Access-Token: (withheld)"))));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Authorization: Basic (withheld)")));
+
+    const LoginResponseData& session = App::BackendExtension().Session();
+    const std::string device = Device::Identifier();
+    const auto leaks = AnyOf(HasSubstr(session.AuthenticationToken), HasSubstr(session.RememberMeToken.value()),
+                             HasSubstr(device), HasSubstr("cHJvZA"));
+    for (const LogEntry& entry : log)
+        EXPECT_THAT(entry.text + entry.stackTrace, Not(leaks));
+    const auto reports = server.Requests("/applogs/vopa/");
+    ASSERT_THAT(reports, Not(IsEmpty()));
+    for (const auto& report : reports) {
+        // The report names the device in a field of its own, and nowhere else.
+        EXPECT_THAT(ReplaceAll(report.body, "%7b%22device_id%22%3a%22" + device + "%22", "{"), Not(leaks));
+    }
     driver.Quit();
 }
 

@@ -69,14 +69,6 @@ TEST_F(BackendRequests, ThatReachNoServerGetATransportCode)
     EXPECT_EQ(statusOf("https" + server.Url("/").substr(4)), 5002);
     for (const char* url : {"", "file:///etc/hostname", "ftp://127.0.0.1/", "127.0.0.1/login"})
         EXPECT_EQ(statusOf(url), 5003) << url;
-    server.On("/moved", {{.status = 301, .location = server.Url("/here")}});
-    EXPECT_EQ(statusOf(server.Url("/moved")), 0);
-    // Followed, it would talk to a server that speaks another language until that one gave up.
-    server.On("/sideways", {{.status = 302, .location = "ftp" + server.Url("/").substr(4)}});
-    const auto sideways = Await(backend.RequestSender().SendGetAsync<ResponseData>(server.Url("/sideways"), 1)).Error;
-    EXPECT_EQ(sideways.StatusCode, 5002);
-    EXPECT_THAT(sideways.Message, HasSubstr("\"ftp\" not supported"));
-
     server.On("/hang", {{.manner = Reply::Never}});
     Http::SetTimeout(0.05);
     EXPECT_EQ(statusOf(server.Url("/hang")), 5000);
@@ -84,7 +76,60 @@ TEST_F(BackendRequests, ThatReachNoServerGetATransportCode)
     backend.SetSessionData({.PlayerId = "7\r\nX-Smuggled: yes"});
     EXPECT_EQ(statusOf(server.Url("/never-sent")), 5003);
     EXPECT_THAT(server.Requests("/never-sent"), IsEmpty());
-    EXPECT_THAT(TakeErrors(), SizeIs(9));
+    EXPECT_THAT(TakeErrors(), SizeIs(8));
+}
+
+// A redirect chooses where a request goes next, and it would take the player's tokens along.
+TEST_F(BackendRequests, FollowNoRedirectAndCarryNothingAlongOne)
+{
+    ScriptedServer far("127.0.0.2");
+    backend.SetSessionData({.PlayerId = "p7", .AuthenticationToken = "secret-access"});
+    const std::tuple<int, std::string> redirects[] = {
+        {307, far.Url("/login")}, {308, far.Url("/login")}, {301, server.Url("/here")}};
+    for (const auto& [status, location] : redirects) {
+        SCOPED_TRACE(status);
+        const std::string route = fmt::format("/moved{}", status);
+        server.On(route, {{.status = status, .location = location}});
+        const auto response =
+            Await(backend.RequestSender().SendDataAsync<ResponseData>(server.Url(route), LoginRequestData{}, 1));
+        EXPECT_EQ(response.Error.Code, ClientErrorCodes::RequestTimeout);
+        EXPECT_EQ(response.Error.StatusCode, status);
+        EXPECT_EQ(server.Requests(route).at(0).headers["TMBL-Game-Access-Token"], "secret-access");
+    }
+    EXPECT_THAT(server.Requests("/here"), IsEmpty());
+    EXPECT_THAT(far.Requests(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), SizeIs(3));
+
+    // A public document may be fetched through one, since such a request carries nothing of its own.
+    server.On("/sheet", {{.status = 302, .location = far.Url("/sheet")}});
+    far.On("/sheet", {{"a,1"}});
+    EXPECT_EQ(Await(Http::Get(server.Url("/sheet"))).body, "a,1");
+    ASSERT_THAT(far.Requests(), SizeIs(1));
+    EXPECT_FALSE(far.Requests()[0].headers.contains("TMBL-Game-Access-Token"));
+    const auto carrying = [&](HttpRequest request) {
+        request.url = server.Url("/sheet");
+        request.followRedirects = true;
+        return Await(Http::Send(std::move(request))).result;
+    };
+    EXPECT_EQ(carrying({.headers = {{"TMBL-Game-Access-Token", "secret-access"}}}), HttpResult::InvalidRequest);
+    EXPECT_EQ(carrying({.method = "POST", .body = "secret-access"}), HttpResult::InvalidRequest);
+    EXPECT_THAT(far.Requests(), SizeIs(1));
+    // Followed, this one would talk to a server that speaks another language until that one gave up.
+    server.On("/sideways", {{.status = 302, .location = "ftp" + server.Url("/").substr(4)}});
+    EXPECT_THAT(Await(Http::Get(server.Url("/sideways"))).error, HasSubstr("\"ftp\" not supported"));
+}
+
+TEST_F(BackendRequests, QuoteAHugeBrokenAnswerInALineOfAFewKilobytes)
+{
+    server.On("/start_game", {{R"({"Success":true,"Time":")" + std::string(30 << 20, '9')}});
+    Discover();
+    backend.SetSessionData({.PlayerId = "p7"});
+    const auto response = Await(backend.StartGameAsync());
+    const std::string whole = "[ServerParseError] Server sent wrong data! error=" + response.Error.ErrorMessage;
+    ASSERT_GT(whole.size(), 30 << 20);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(whole.substr(0, Logger::LongestText) +
+                            fmt::format(" ... ({} more bytes left out)", whole.size() - Logger::LongestText)));
 }
 
 TEST_F(BackendRequests, TakeADiscoveryWithoutInitialDataForOneThatNeedsNone)

@@ -12,7 +12,9 @@ Value ScriptedServer::Seen::Json() const
     return ParseJson(body);
 }
 
-ScriptedServer::ScriptedServer() : _server(std::bind_front(&ScriptedServer::Serve, this)) {}
+ScriptedServer::ScriptedServer(const std::string& address)
+    : _server(std::bind_front(&ScriptedServer::Serve, this), address)
+{}
 
 ScriptedServer::~ScriptedServer()
 {

@@ -30,7 +30,7 @@ public:
         Value Json() const;
     };
 
-    ScriptedServer();
+    explicit ScriptedServer(const std::string& address = "127.0.0.1");
     ~ScriptedServer();
 
     std::string Url(const std::string& path = {}) const { return _server.Origin() + path; }

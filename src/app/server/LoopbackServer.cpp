@@ -8,13 +8,15 @@ namespace grellan {
 
 namespace {
 
-constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t ThreadCount = 3;
 
 } // namespace
 
-LoopbackServer::LoopbackServer(const Handler& handler) : _server(std::make_unique<httplib::Server>())
+LoopbackServer::LoopbackServer(const Handler& handler, const std::string& address)
+    : _server(std::make_unique<httplib::Server>())
 {
+    if (!address.starts_with("127."))
+        throw Error("{} is not a loopback address", address);
     _server->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
     _server->Get(".*", handler).Post(".*", handler).Put(".*", handler);
     _server->set_tcp_nodelay(true);
@@ -24,12 +26,12 @@ LoopbackServer::LoopbackServer(const Handler& handler) : _server(std::make_uniqu
     const auto socket = std::make_shared<socket_t>();
     _server->set_socket_options([socket](socket_t created) { *socket = created; });
 
-    const int port = _server->bind_to_any_port(Loopback);
+    const int port = _server->bind_to_any_port(address);
     if (port <= 0)
-        throw Error("The embedded server found no free port on {}", Loopback);
+        throw Error("The embedded server found no free port on {}", address);
     // The library's backlog is 5, and each caller beyond it would wait a second.
     listen(*socket, SOMAXCONN);
-    _origin = fmt::format("http://{}:{}", Loopback, port);
+    _origin = fmt::format("http://{}:{}", address, port);
 
     _listener = std::thread([this] { _server->listen_after_bind(); });
     // A server that is not yet running would miss the order to stop.

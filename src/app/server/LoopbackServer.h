@@ -19,7 +19,8 @@ public:
     // It runs on the server's threads, on several at once.
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    explicit LoopbackServer(const Handler& handler);
+    // Any address from 127.0.0.1 to 127.255.255.254 is this machine's.
+    explicit LoopbackServer(const Handler& handler, const std::string& address = "127.0.0.1");
     ~LoopbackServer();
 
     // Such as "http://127.0.0.1:40123"

@@ -6,8 +6,7 @@
 #include "backend/http/RequestSender.h"
 #include "backend/wire/JsonParserPolymorph.h"
 #include "backend/wire/ResponseData.h"
-
-#include <set>
+#include "host/core/Logger.h"
 
 namespace grellan {
 
@@ -22,9 +21,7 @@ public:
     Task<Response> SendAsync(RequestData request, int attempts = MAX_RETRY_COUNT) const
     {
         const RequestResult result = co_await SendRawAsync(request, attempts);
-        Response response = co_await ProcessResult<Response>(result, request.IsConfidential);
-        HideSecrets(response.Error);
-        co_return response;
+        co_return co_await ProcessResult<Response>(result, request.IsConfidential);
     }
 
     template <class Response>
@@ -44,9 +41,6 @@ public:
 
     const IJsonParser& JsonParser() const { return _jsonParser; }
 
-    // Errors end up in logs and reports, so this text is struck from any that repeats it.
-    void KeepSecret(const std::string& secret);
-
 private:
     template <class Response>
     Task<Response> ProcessResult(RequestResult result, bool confidential) const
@@ -63,21 +57,18 @@ private:
                 throw Error("Empty response received!");
             co_return std::move(*response);
         } catch (const Error& problem) {
-            failure.Error = ReadingError(problem, confidential ? Withheld : result.Data, TypeName<Response>());
+            failure.Error = ReadingError(problem, confidential ? Logger::Withheld : std::string_view(result.Data),
+                                         TypeName<Response>());
         }
         co_return failure;
     }
 
     static ErrorData ExchangeError(const RequestResult& result);
-    static ErrorData ReadingError(const Error& problem, const std::string& body, const std::string& recordName);
-    void HideSecrets(ErrorData& error) const;
-
-    static constexpr const char* Withheld = "(withheld)";
+    static ErrorData ReadingError(const Error& problem, std::string_view body, const std::string& recordName);
 
     const IJsonParser& _jsonParser;
     const BackendTime& _backendTime;
     RequestSender _requestSender;
-    std::set<std::string> _secrets;
 };
 
 } // namespace grellan

@@ -1,10 +1,14 @@
 #include "host/core/Logger.h"
 
+#include "host/core/Strings.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <execinfo.h>
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 
 namespace grellan {
@@ -13,6 +17,7 @@ namespace {
 
 constexpr std::array Prefixes = {"", "warning: ", "error: ", "exception: "};
 constexpr int TraceDepth = 16;
+constexpr std::size_t ShortestSecret = 6;
 
 const std::thread::id mainThread = std::this_thread::get_id();
 std::atomic<int> errorCount;
@@ -20,6 +25,9 @@ std::atomic<LogLevel> echoLevel = LogLevel::Log;
 std::mutex waitingMutex;
 std::vector<LogEntry> waiting;
 bool notifying = false;
+std::shared_mutex secretsMutex;
+// Longest first, so that a secret that holds another goes whole. A value kept twice is here twice.
+std::vector<std::string> secrets;
 
 std::string StackTrace()
 {
@@ -35,6 +43,29 @@ std::string StackTrace()
     return trace;
 }
 
+std::string Strike(std::string text)
+{
+    const std::shared_lock lock(secretsMutex);
+    for (const std::string& secret : secrets) {
+        if (text.find(secret) != std::string::npos)
+            text = ReplaceAll(std::move(text), secret, Logger::Withheld);
+    }
+    return text;
+}
+
+std::string Shortened(std::string text)
+{
+    if (text.size() <= Logger::LongestText)
+        return text;
+    std::size_t end = Logger::LongestText;
+    // Not inside a character
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    const std::size_t leftOut = text.size() - end;
+    text.resize(end);
+    return text + fmt::format(" ... ({} more bytes left out)", leftOut);
+}
+
 void Notify(const LogEntry& entry)
 {
     if (std::exchange(notifying, true))
@@ -47,13 +78,12 @@ void Notify(const LogEntry& entry)
 
 void Logger::Write(LogLevel level, std::string_view text)
 {
+    LogEntry entry{level, Shortened(Strike(std::string(text))), {}};
     if (level >= echoLevel)
-        std::fputs(fmt::format("{}{}\n", Prefixes[static_cast<int>(level)], text).c_str(), stderr);
-
-    LogEntry entry{level, std::string(text), {}};
+        std::fputs(fmt::format("{}{}\n", Prefixes[static_cast<int>(level)], entry.text).c_str(), stderr);
     if (level >= LogLevel::Error) {
         ++errorCount;
-        entry.stackTrace = StackTrace();
+        entry.stackTrace = Strike(StackTrace());
     }
     if (std::this_thread::get_id() == mainThread)
         return Notify(entry);
@@ -80,6 +110,35 @@ void Logger::Deliver()
     }
     for (const LogEntry& entry : entries)
         Notify(entry);
+}
+
+LogSecret::LogSecret(std::string value) : _value(std::move(value))
+{
+    if (_value.size() < ShortestSecret) {
+        _value.clear();
+        return;
+    }
+    const std::lock_guard lock(secretsMutex);
+    const auto longer = [](const std::string& a, const std::string& b) { return a.size() > b.size(); };
+    secrets.insert(std::ranges::upper_bound(secrets, _value, longer), _value);
+}
+
+LogSecret& LogSecret::operator=(LogSecret&& other) noexcept
+{
+    if (this != &other) {
+        LogSecret forgotten(std::move(*this));
+        _value = std::exchange(other._value, {});
+    }
+    return *this;
+}
+
+LogSecret::~LogSecret()
+{
+    if (_value.empty())
+        return;
+    const std::lock_guard lock(secretsMutex);
+    if (const auto found = std::ranges::find(secrets, _value); found != secrets.end())
+        secrets.erase(found);
 }
 
 } // namespace grellan

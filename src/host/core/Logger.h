@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace grellan {
 
@@ -18,8 +19,14 @@ struct LogEntry {
 };
 
 // The host's log. Any thread may write; entries go to standard error at once and to listeners on the main thread.
+// Before anyone sees an entry, its secrets are struck and a long text is cut short.
 class Logger {
 public:
+    // What stands in the place of a secret.
+    static constexpr std::string_view Withheld = "(withheld)";
+    // Bytes of an entry's text beyond this are left out, and a note says how many.
+    static constexpr std::size_t LongestText = 4096;
+
     static void Write(LogLevel level, std::string_view text);
     static void Info(std::string_view text) { Write(LogLevel::Log, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
@@ -35,6 +42,21 @@ public:
     static void SetEchoLevel(LogLevel level);
     // Hands the entries of other threads to the listeners.
     static void Deliver();
+};
+
+// Keeps a text out of the log for as long as it lives: wherever it stands in an entry's text or stack trace, the
+// entry shows Logger::Withheld instead. For tokens, and for anything else that would let a reader act as the player.
+// A value shorter than six bytes is not kept, since it would strike ordinary words.
+class LogSecret {
+public:
+    LogSecret() = default;
+    explicit LogSecret(std::string value);
+    LogSecret(LogSecret&& other) noexcept : _value(std::exchange(other._value, {})) {}
+    LogSecret& operator=(LogSecret&& other) noexcept;
+    ~LogSecret();
+
+private:
+    std::string _value;
 };
 
 // The dispatch boundary: an exception ends the call, is logged, and the frame goes on.

@@ -53,7 +53,7 @@ Task<HttpResponse> Http::Send(HttpRequest request, std::stop_token cancellation)
 
 Task<HttpResponse> Http::Get(std::string url)
 {
-    return Send({.url = std::move(url)});
+    return Send({.url = std::move(url), .followRedirects = true});
 }
 
 void Http::SetTimeout(double seconds)

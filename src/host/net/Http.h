@@ -15,6 +15,9 @@ struct HttpRequest {
     std::string url;
     HttpHeaders headers;
     std::optional<std::string> body;
+    // A redirect may lead anywhere, so a request that follows one carries nothing of its own: no header, no body.
+    // Otherwise a redirect is the answer, and fails as any status outside 2xx does.
+    bool followRedirects = false;
 };
 
 enum class HttpResult {
@@ -25,7 +28,8 @@ enum class HttpResult {
     ConnectionError,
     // The body could not be unpacked, or is absurdly large.
     DataProcessingError,
-    // Never sent: its address is not http or https, or a header holds a line break.
+    // Never sent: its address is not http or https, a header holds a line break, or it would take its headers or
+    // its body along a redirect.
     InvalidRequest,
     TimedOut,
     Cancelled,
@@ -46,6 +50,7 @@ struct HttpResponse {
 class Http {
 public:
     static Task<HttpResponse> Send(HttpRequest request, std::stop_token cancellation = {});
+    // Fetches a public document, following redirects.
     static Task<HttpResponse> Get(std::string url);
 
     // Real seconds that one exchange may take; 30 unless set.

@@ -3,6 +3,7 @@
 #include "host/core/Error.h"
 #include "host/core/Strings.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 namespace grellan {
@@ -32,7 +33,9 @@ std::string PartOf(const std::string& address, CURLUPart part)
 bool IsLoopback(const std::string& address)
 {
     const std::string host = PartOf(address, CURLUPART_HOST);
-    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
+    in_addr ip{};
+    const bool ownNetwork = inet_pton(AF_INET, host.c_str(), &ip) == 1 && (ntohl(ip.s_addr) >> 24) == 127;
+    return ownNetwork || host == "[::1]" || host == "localhost";
 }
 
 bool BreaksLine(std::string_view text)
@@ -49,6 +52,8 @@ std::optional<std::string> FindFault(const HttpRequest& request)
         if (BreaksLine(name) || BreaksLine(value))
             return "A header holds a line break";
     }
+    if (request.followRedirects && (!request.headers.empty() || request.body))
+        return "A request that follows redirects may carry no headers and no body";
     return std::nullopt;
 }
 
@@ -67,7 +72,7 @@ class Transfer {
 public:
     Transfer(CURLM* transfers, const HttpRequest& request, double timeoutSeconds) : _transfers(transfers)
     {
-        SetRoute(request.url);
+        SetRoute(request);
         SetMessage(request);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -101,14 +106,17 @@ public:
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(_handle.get(), option, value); }
 
-    void SetRoute(const std::string& url)
+    void SetRoute(const HttpRequest& request)
     {
-        Set(CURLOPT_URL, url.c_str());
+        Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, WebProtocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, PartOf(url, CURLUPART_SCHEME) == "https" ? "https" : WebProtocols);
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, MostRedirects);
-        if (IsLoopback(url))
+        if (request.followRedirects) {
+            const bool secure = PartOf(request.url, CURLUPART_SCHEME) == "https";
+            Set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : WebProtocols);
+            Set(CURLOPT_FOLLOWLOCATION, 1L);
+            Set(CURLOPT_MAXREDIRS, MostRedirects);
+        }
+        if (IsLoopback(request.url))
             Set(CURLOPT_PROXY, "");
     }
 

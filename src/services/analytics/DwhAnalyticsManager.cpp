@@ -66,6 +66,7 @@ void DwhAnalyticsManager::Initialize(CompletionCallback onComplete, FailureCallb
     const bool dev = Device::IsEditor();
     _target = dev ? Configuration::Address("DevDwhHost", DevDwh) : Configuration::Address("ProdDwhHost", ProdDwh);
     _credential = Configuration::Get(dev ? "DevDwhCredential" : "ProdDwhCredential");
+    _credentialSecret = LogSecret(_credential);
 
     int& sessions = App::CurrentSaveData().Sessions;
     if (sessions == 0) {

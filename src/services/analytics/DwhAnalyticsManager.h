@@ -3,6 +3,7 @@
 #include "framework/prices/Price.h"
 #include "framework/startup/AppExtension.h"
 #include "host/core/DateTime.h"
+#include "host/core/Logger.h"
 
 namespace grellan {
 
@@ -65,6 +66,7 @@ private:
     // The address up to the event's name; empty while no warehouse is set.
     std::string _target;
     std::string _credential;
+    LogSecret _credentialSecret;
     std::optional<DateTime> _lastFullStorageEvent;
 };
 
