@@ -49,6 +49,7 @@ struct InputState {
     float wheel = 0;
     std::string typed;
     std::optional<Key> key;
+    bool anyTaken = false;
 
     void StartFrame()
     {
@@ -189,6 +190,12 @@ bool Input::KeyPressed(Key key)
     return State().key == key;
 }
 
+bool Input::IsIdle()
+{
+    const InputState& state = State();
+    return !state.anyTaken && state.waiting.empty() && !state.held && !state.middleHeld && state.touches.empty();
+}
+
 void Input::PostPointer(Vec2 position, bool held)
 {
     State().waiting.emplace_back(PointerEvent{position, held});
@@ -229,8 +236,11 @@ void Input::BeginFrame()
     InputState& state = State();
     state.StartFrame();
     const auto take = [&](const auto& event) { return state.Take(event); };
-    while (!state.waiting.empty() && std::visit(take, state.waiting.front()))
+    state.anyTaken = false;
+    while (!state.waiting.empty() && std::visit(take, state.waiting.front())) {
         state.waiting.pop_front();
+        state.anyTaken = true;
+    }
 }
 
 } // namespace grellan

@@ -36,6 +36,9 @@ public:
     static std::string_view TypedText();
     static bool KeyPressed(Key key);
 
+    // Whether the player is leaving it alone: nothing held down, and nothing new in this frame or waiting for the next.
+    static bool IsIdle();
+
     // For the platform and the driver. Events take effect from the next frame on, in order, and are spread over
     // frames where that is needed for every press, release and key to be seen.
     static void PostPointer(Vec2 position, bool held);

@@ -4,7 +4,9 @@
 #include "host/input/Input.h"
 #include "host/platform/Device.h"
 #include "host/platform/Screen.h"
+#include "host/render/Camera.h"
 #include "host/render/Renderer.h"
+#include "host/tween/MotionList.h"
 
 #include <SDL.h>
 
@@ -21,7 +23,11 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Keeps the pace where the display does not.
 constexpr std::chrono::microseconds ShortestFrame{16'000};
+// On the processor, a picture at rest is drawn at most 30 times a second.
+constexpr std::chrono::microseconds ShortestFrameAtRest{33'333};
 constexpr std::chrono::microseconds ShortestHurriedFrame{1'000};
+// What a touch sets off, a button's bounce, a window sliding in or a list that runs on, plays at the full rate.
+constexpr std::chrono::milliseconds LivelyAfterInput{1'000};
 constexpr std::chrono::milliseconds HurriedDrawingGap{50};
 // A hitch must not make things jump.
 constexpr float LongestFrameSeconds = 1.0f / 3;
@@ -82,8 +88,9 @@ void DesktopLoop::Run(const std::function<bool()>& isLoading)
             Logger::Warning(fmt::format("Cannot open the page: {}", SDL_GetError()));
     });
     Screen::Resize(_window.DrawableSize());
+    _inSoftware = Renderer::DrawsInSoftware();
 
-    _lastFrame = SteadyClock::now();
+    _lastFrame = _nextFrame = SteadyClock::now();
     while (!_host.IsQuitRequested()) {
         SDL_Event event;
         if (_host.IsPaused()) {
@@ -92,8 +99,15 @@ void DesktopLoop::Run(const std::function<bool()>& isLoading)
             _lastFrame = SteadyClock::now();
         } else if (SDL_PollEvent(&event)) {
             Handle(event);
-        } else {
+        } else if (const auto wait = _nextFrame - SteadyClock::now(); wait <= wait.zero()) {
             Frame(isLoading);
+        } else if (const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(wait).count();
+                   milliseconds) {
+            // An event ends the wait at once.
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)))
+                Handle(event);
+        } else {
+            std::this_thread::sleep_until(_nextFrame);
         }
     }
     _host.Quit();
@@ -107,7 +121,18 @@ void DesktopLoop::Frame(const std::function<bool()>& isLoading)
     const bool hurried = isLoading();
     if (!hurried || now - _lastDrawing > HurriedDrawingGap)
         Draw(hurried);
-    std::this_thread::sleep_until(now + (hurried ? ShortestHurriedFrame : ShortestFrame));
+    _nextFrame = now + (hurried ? ShortestHurriedFrame : IsAtRest(now) ? ShortestFrameAtRest : ShortestFrame);
+}
+
+bool DesktopLoop::IsAtRest(SteadyClock::time_point now)
+{
+    if (!Input::IsIdle())
+        _lastInput = now;
+    const Ref<Camera> camera = Camera::Main();
+    const Mat4 view = camera ? camera->ViewProjection() : Mat4(0);
+    const bool viewMoved = view != std::exchange(_lastView, view);
+    return _inSoftware && now - _lastInput >= LivelyAfterInput && !viewMoved &&
+           !PerRun<MotionList>().HasOneOffChanges();
 }
 
 void DesktopLoop::Draw(bool overlayAlone)
@@ -130,6 +155,8 @@ void DesktopLoop::Handle(const SDL_Event& event)
     if (_host.IsPaused())
         return;
 
+    // The frame after a press comes at the full pace, however long the one before it was to be.
+    _nextFrame = std::min(_nextFrame, _lastFrame + ShortestFrame);
     switch (event.type) {
     case SDL_MOUSEMOTION: return PostMouse({event.motion.x, event.motion.y}, event.motion.state & SDL_BUTTON_LMASK);
     case SDL_MOUSEBUTTONDOWN:

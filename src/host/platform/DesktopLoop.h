@@ -13,7 +13,8 @@ struct SDL_WindowEvent;
 namespace grellan {
 
 // Runs a host in a real window until it quits. Losing the focus is a pause, during which the process sleeps;
-// closing the window, SIGINT, SIGTERM and SIGHUP are a quit.
+// closing the window, SIGINT, SIGTERM and SIGHUP are a quit. With the software driver, a picture at rest is drawn less
+// often: see IsAtRest.
 class DesktopLoop : public Tracked {
 public:
     DesktopLoop(Host& host, Window& window) : _host(host), _window(window) {}
@@ -23,7 +24,13 @@ public:
     void Run(const std::function<bool()>& isLoading);
 
 private:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
     void Frame(const std::function<bool()>& isLoading);
+    // Whether the next frame may wait longer: on the processor, when the player has let the game alone for a moment,
+    // the view holds still and nothing is on its way from one look to another. A still town's own life, a bobbing
+    // bubble or a walking minion, goes on at the slower pace.
+    bool IsAtRest(TimePoint now);
     void Draw(bool overlayAlone = false);
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
@@ -31,7 +38,9 @@ private:
 
     Host& _host;
     Window& _window;
-    std::chrono::steady_clock::time_point _lastFrame, _lastDrawing;
+    bool _inSoftware = false;
+    TimePoint _lastFrame, _nextFrame, _lastDrawing, _lastInput;
+    Mat4 _lastView{0};
 };
 
 } // namespace grellan

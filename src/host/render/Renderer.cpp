@@ -15,6 +15,10 @@ namespace {
 
 // Every GL object of the run. It is made after the context, and so dies before it.
 struct Gpu {
+    // Smooth edges would take half of a frame's time on the processor. The picture in the window goes without them
+    // there; icons and snapshots, made once, keep them.
+    const bool InSoftware = GlRasterisesInSoftware();
+    const int ScreenSamples = InSoftware ? 0 : RenderTarget::SmoothEdges;
     MeshPainter Meshes;
     FlatPainter Overlay;
     std::optional<RenderTarget> ScreenTarget, SnapshotTarget;
@@ -26,10 +30,10 @@ Gpu& TheGpu()
     return PerRun<Gpu>();
 }
 
-const RenderTarget& Prepare(std::optional<RenderTarget>& target, Int2 size, Color background)
+const RenderTarget& Prepare(std::optional<RenderTarget>& target, Int2 size, int samples, Color background)
 {
-    if (!target || !target->HasSize(size.x, size.y))
-        target.emplace(size.x, size.y);
+    if (!target || !target->Fits(size.x, size.y, samples))
+        target.emplace(size.x, size.y, samples);
     target->Bind();
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -60,6 +64,11 @@ void Renderer::DrawOverlayAlone()
 {
     ComposeFrame(nullptr, FramePace::Live);
     TheGpu().ScreenTarget->CopyToScreen();
+}
+
+bool Renderer::DrawsInSoftware()
+{
+    return TheGpu().InSoftware;
 }
 
 Texture Renderer::Screenshot()
@@ -96,7 +105,7 @@ Texture Renderer::Snapshot(const View& view, std::span<const DrawItem> items, In
 Texture Renderer::Paint(const View& view, std::span<const DrawItem> items, Int2 size, Color background)
 {
     Gpu& gpu = TheGpu();
-    const RenderTarget& target = Prepare(gpu.SnapshotTarget, size, background);
+    const RenderTarget& target = Prepare(gpu.SnapshotTarget, size, RenderTarget::SmoothEdges, background);
     gpu.Meshes.Draw(view, items, size, _stats);
     target.Resolve();
     return target.ReadBack();
@@ -159,7 +168,7 @@ void Renderer::DrawWorld(const Camera* camera)
     const Int2 size = glm::max(Screen::Size(), 1);
     Gpu& gpu = TheGpu();
     const RenderTarget& target =
-        Prepare(gpu.ScreenTarget, size, camera ? camera->Background.WithAlpha(1) : Colors::Black);
+        Prepare(gpu.ScreenTarget, size, gpu.ScreenSamples, camera ? camera->Background.WithAlpha(1) : Colors::Black);
     if (camera) {
         View view = ViewOf(*camera, size);
         view.Lighting = Light::Current();

@@ -16,6 +16,8 @@ public:
     void DrawOverlayAlone();
     void SetOverlay(std::function<void(OverlayPainter&)> paint) { _overlay = std::move(paint); }
     const FrameStats& Stats() const { return _stats; }
+    // Whether the driver draws on the processor, which makes every frame dear.
+    static bool DrawsInSoftware();
     // The same picture with nothing missing, as a texture.
     Texture Screenshot();
 

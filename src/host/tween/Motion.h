@@ -24,6 +24,10 @@ public:
     void SetOnComplete(Callback<> call) { Listen().complete = std::move(call); }
 
     bool IsOver() const { return _over || !_target.IsAlive() || (_listeners && _listeners->IsOrphaned()); }
+    // Whether it changes anything, or only calls back.
+    virtual bool Changes() const { return false; }
+    // Under way, past its delay, to an end, and changing more than the time of a callback.
+    bool IsOneOffChange() const { return _begun && !IsOver() && settings.laps >= 0 && Changes(); }
     bool Concerns(const Life& target) const { return _target == target && !IsOver(); }
     // With the delay; an endless motion counts one lap.
     float Length() const { return settings.delay + settings.seconds * static_cast<float>(std::max(settings.laps, 1)); }

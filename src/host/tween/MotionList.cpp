@@ -20,6 +20,11 @@ std::vector<Ref<Motion>> MotionList::Of(const Life& target) const
     return found;
 }
 
+bool MotionList::HasOneOffChanges() const
+{
+    return std::ranges::any_of(_motions, [](const auto& motion) { return motion && motion->IsOneOffChange(); });
+}
+
 void MotionList::Advance(float seconds)
 {
     for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {

@@ -14,6 +14,10 @@ public:
     std::unique_ptr<Motion> Take(const Motion* motion);
     std::vector<Ref<Motion>> Of(const Life& target) const;
 
+    // Whether something is on its way from one look to another, such as a window sliding in. Endless motions, a pulse
+    // or a bob, do not count.
+    bool HasOneOffChanges() const;
+
     // Motions made meanwhile wait for the next frame.
     void Advance(float seconds);
 

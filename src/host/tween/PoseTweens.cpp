@@ -96,6 +96,8 @@ public:
         }
     }
 
+    bool Changes() const override { return true; }
+
 private:
     float Begin() override
     {

@@ -2,6 +2,7 @@
 
 #include "host/tween/Motion.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace grellan {
@@ -13,6 +14,10 @@ public:
 
     void Insert(float start, std::unique_ptr<Motion> motion);
     float LatestStart() const { return _latestStart; }
+    bool Changes() const override
+    {
+        return std::ranges::any_of(_steps, [](const Step& step) { return step.motion->Changes(); });
+    }
 
 private:
     struct Step {

@@ -13,6 +13,8 @@ public:
         : Motion(target, {.seconds = seconds}), _access(std::move(access)), _to(to)
     {}
 
+    bool Changes() const override { return true; }
+
 protected:
     float Begin() override
     {

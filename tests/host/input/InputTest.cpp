@@ -37,5 +37,28 @@ TEST_F(InputTest, TheFirstFingerIsThePointerAndAPauseLetsGoOfAll)
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+// The desktop loop draws less often while the player leaves the game alone, and must be back at the first touch.
+TEST_F(InputTest, IsIdleOnlyWithNothingHeldAndNothingNew)
+{
+    EXPECT_TRUE(Input::IsIdle());
+    Input::PostWheel(1);
+    EXPECT_FALSE(Input::IsIdle()) << "waiting for the next frame";
+    Frames();
+    EXPECT_FALSE(Input::IsIdle()) << "seen in this frame";
+    Frames();
+    EXPECT_TRUE(Input::IsIdle());
+
+    Input::PostTouch(3, {10, 10}, true);
+    Frames(3);
+    EXPECT_FALSE(Input::IsIdle()) << "a finger that stays still is still down";
+    Input::PostTouch(3, {10, 10}, false);
+    Frames(2);
+    EXPECT_TRUE(Input::IsIdle());
+
+    Input::PostMiddleButton(true);
+    Frames(3);
+    EXPECT_FALSE(Input::IsIdle());
+}
+
 } // namespace
 } // namespace grellan

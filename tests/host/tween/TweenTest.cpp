@@ -1,5 +1,8 @@
 #include "host/tween/Tween.h"
 
+#include "host/core/Run.h"
+#include "host/tween/MotionList.h"
+
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/RectTransform.h"
@@ -92,6 +95,41 @@ TEST_F(TweenTest, PunchesNeverLeaveTheObjectOutOfShape)
     }
     Run(1);
     EXPECT_EQ(box->LocalScale(), Vec3(1));
+}
+
+// While one is under way, the desktop loop keeps drawing at the display's rate.
+TEST_F(TweenTest, OnlyMotionsThatChangeSomethingAndEndAreOneOffChanges)
+{
+    const std::tuple<const char*, std::function<Tween()>, bool> cases[] = {
+        {"move",
+         [&] {
+             return Tween::Move(box, {1, 0, 0}, 1);
+         },
+         true},
+        {"punch", [&] { return Tween::PunchScale(box, Vec3(0.5f), 1); }, true},
+        {"sequence", [&] { return Tween::Sequence(box).AppendInterval(0.1f).Append(Tween::Move(box, {}, 1)); }, true},
+        {"pulse", [&] { return Tween::Scale(box, 2, 1).Looped(Tween::Forever, Loop::Yoyo); }, false},
+        {"callback", [&] { return Tween::After(1, Note('a')); }, false},
+        {"timed callbacks", [&] { return Tween::Sequence(box).AppendInterval(1).AppendCallback(Note('a')); }, false},
+        {"delayed",
+         [&] {
+             return Tween::Move(box, {1, 0, 0}, 1).Delayed(0.5f);
+         },
+         false},
+    };
+    for (const auto& [name, make, changes] : cases) {
+        const Tween tween = make();
+        Run(0.2f);
+        EXPECT_EQ(PerRun<MotionList>().HasOneOffChanges(), changes) << name;
+        tween.Kill();
+        Frames();
+    }
+
+    Tween::Move(box, {1, 0, 0}, 1).Delayed(0.5f);
+    Run(0.6f);
+    EXPECT_TRUE(PerRun<MotionList>().HasOneOffChanges()) << "past its delay";
+    Run(1);
+    EXPECT_FALSE(PerRun<MotionList>().HasOneOffChanges()) << "at its end";
 }
 
 TEST_F(TweenTest, ALoopingSequenceRepeatsItsStepsInOrder)

@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -34,6 +35,15 @@ std::string FailureOf(GLuint program)
 }
 
 } // namespace
+
+bool GlRasterisesInSoftware()
+{
+    static constexpr std::string_view SoftwareDrivers[] = {"llvmpipe", "softpipe", "Software Rasterizer"};
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(
+        SoftwareDrivers, [&](std::string_view driver) { return renderer.find(driver) != std::string_view::npos; });
+}
 
 GlTexture::GlTexture(int width, int height, GLint wrap)
 {

@@ -49,6 +49,9 @@ private:
     GLuint _name;
 };
 
+// Whether the current context draws on the processor, as Mesa's software drivers do.
+bool GlRasterisesInSoftware();
+
 // Describes one member of the vertices in the bound buffer; integers are read as fractions.
 void GlAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
 // Replaces the contents of the bound buffer for one frame.

@@ -7,8 +7,6 @@
 namespace grellan {
 namespace {
 
-constexpr int Samples = 4;
-
 void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, int width, int height)
 {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -43,13 +41,14 @@ Pixel Unpremultiplied(Pixel pixel)
 
 } // namespace
 
-RenderTarget::RenderTarget(int width, int height) : _width(width), _height(height)
+RenderTarget::RenderTarget(int width, int height, int samples) : _width(width), _height(height), _samples(samples)
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, Plain());
     Attach(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _drawn);
-    Attach(_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, Samples, width, height);
-    Attach(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Samples, width, height);
+    if (samples > 0)
+        Attach(_sampled, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
+    Attach(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Error("Cannot draw a picture of {}x{}", width, height);
 }
@@ -62,17 +61,18 @@ void RenderTarget::Bind() const
 
 void RenderTarget::Resolve() const
 {
-    Copy(_drawn, _resolved, _width, _height);
+    if (_samples > 0)
+        Copy(_drawn, _resolved, _width, _height);
 }
 
 void RenderTarget::CopyToScreen() const
 {
-    Copy(_resolved, 0, _width, _height);
+    Copy(Plain(), 0, _width, _height);
 }
 
 Texture RenderTarget::ReadBack() const
 {
-    std::vector<Pixel> pixels = ReadTopDown(_resolved, _width, _height);
+    std::vector<Pixel> pixels = ReadTopDown(Plain(), _width, _height);
     std::ranges::transform(pixels, pixels.begin(), Unpremultiplied);
     return {_width, _height, std::move(pixels)};
 }

@@ -5,14 +5,20 @@
 
 namespace grellan {
 
-// An off-screen picture with depth and smooth edges.
+// An off-screen picture with depth, and with smooth edges when it has samples for them.
 class RenderTarget {
 public:
-    RenderTarget(int width, int height);
+    static constexpr int SmoothEdges = 4;
 
-    bool HasSize(int width, int height) const { return width == _width && height == _height; }
+    RenderTarget(int width, int height, int samples);
 
-    // Drawing goes to the samples until they are resolved, and from then on to the plain pixels.
+    bool Fits(int width, int height, int samples) const
+    {
+        return width == _width && height == _height && samples == _samples;
+    }
+
+    // Drawing goes to the samples until they are resolved, and from then on to the plain pixels. Without samples it
+    // goes to the plain pixels from the start.
     void Bind() const;
     void Resolve() const;
 
@@ -21,9 +27,12 @@ public:
     Texture ReadBack() const;
 
 private:
+    GLuint Plain() const { return _samples > 0 ? _resolved : _drawn; }
+
     int _width;
     int _height;
-    GlRenderbuffer _samples, _depth, _color;
+    int _samples;
+    GlRenderbuffer _sampled, _depth, _color;
     GlFramebuffer _drawn, _resolved;
 };
 
