@@ -27,7 +27,8 @@ public:
         CheckResources(save.ResourcesData);
         for (std::size_t i = 0; i < save.Buildings.size(); ++i)
             CheckBuilding(save.Buildings[i]->BuildingSave, fmt::format("building {}", i));
-        Sift(save.Buildings, [&](const auto& building) { return BuildingFault(building->BuildingSave); });
+        std::size_t index = 0;
+        Sift(save.Buildings, [&](const auto& building) { return BuildingFault(building->BuildingSave, index++); });
         CheckMarket(save.MarketSave);
         for (const auto& minion : save.Minions.Minions) {
             CheckSkin(minion->Head, minion->Name);
@@ -35,26 +36,30 @@ public:
         }
         CheckCharacters(save);
         Sift(save.OneTimeJobsGenerated, [&](const std::string& job) {
-            return Has(_tables.Jobs, &JobDefinition::Id, job) ? Fault() : fmt::format("the one-time job {}", job);
+            return Has(_tables.Jobs, &JobDefinition::Id, job) ? Fault() : Lacks("a one-time job already given", job);
         });
         Sift(save.RemovedBlockers, [&](const std::string& blocker) {
             return Has(_tables.Blockers, &BlockerDefinition::Id, blocker) ? Fault()
-                                                                          : fmt::format("the removed blocker {}", blocker);
+                                                                          : Lacks("a removed blocker", blocker);
         });
         CheckVendor(save.VendorSave);
         Sift(save.CityPartsSave, [&](const CityPartSave& street) {
             return Has(_tables.CityParts, &CityPartDefinition::Id, street.CityPartId)
                        ? Fault()
-                       : fmt::format("the street {}", street.CityPartId);
+                       : Lacks("a street", street.CityPartId);
         });
         Sift(save.OffersSave.ActiveOffers, [&](const auto& offer) {
-            return Has(_tables.Offers, &OfferDefinition::Id, offer->Id) ? Fault()
-                                                                        : fmt::format("the offer {}", offer->Id);
+            return Has(_tables.Offers, &OfferDefinition::Id, offer->Id) ? Fault() : Lacks("an offer", offer->Id);
         });
         return std::move(_found);
     }
 
 private:
+    static std::string Lacks(std::string_view item, std::string_view id)
+    {
+        return fmt::format("{}: the tables lack {}", item, id);
+    }
+
     template <class Row, class Column>
     static bool Has(const std::vector<Row>& table, Column Row::*column, const auto& key)
     {
@@ -121,7 +126,7 @@ private:
         std::size_t kept = 0;
         for (std::size_t i = 0; i < held.Keys.size(); ++i) {
             if (!IsResource(held.Keys[i]) &&
-                Report(fmt::format("the resource {}, of which {} are held", held.Keys[i], held.Amounts[i])))
+                Report(Lacks(fmt::format("a resource of which {} are held", held.Amounts[i]), held.Keys[i])))
                 continue;
             if (kept != i) {
                 held.Keys[kept] = std::move(held.Keys[i]);
@@ -133,9 +138,9 @@ private:
         held.Amounts.resize(kept);
     }
 
-    Fault BuildingFault(const BuildingSave& building) const
+    Fault BuildingFault(const BuildingSave& building, std::size_t index) const
     {
-        return IsBuilding(building.DefId) ? Fault() : fmt::format("the building {}", building.DefId);
+        return IsBuilding(building.DefId) ? Fault() : Lacks(fmt::format("building {}", index), building.DefId);
     }
 
     void CheckBuilding(BuildingSave& building, const std::string& which)
@@ -144,21 +149,23 @@ private:
             Sift(list, [&](const auto& product) {
                 return IsProduct(product->ProductId)
                            ? Fault()
-                           : fmt::format("the product {} {} {} ({})", product->ProductId, where, which, building.DefId);
+                           : Lacks(fmt::format("a product {} {} ({})", where, which, building.DefId),
+                                   product->ProductId);
             });
         };
         products(building.Queue, "queued in");
         products(building.Shelf, "on the shelf of");
         for (const auto& slot : building.Production) {
             if (slot->Empty || IsProduct(slot->Product.ProductId) ||
-                !Report(fmt::format("the product {} made in {} ({})", slot->Product.ProductId, which, building.DefId)))
+                !Report(
+                    Lacks(fmt::format("the product made in {} ({})", which, building.DefId), slot->Product.ProductId)))
                 continue;
             slot->Empty = true;
             slot->Task = nullptr;
         }
         Sift(building.CustomCandies, [&](const std::string& candy) {
             return IsCustomCandy(candy) ? Fault()
-                                        : fmt::format("the custom candy {} of {} ({})", candy, which, building.DefId);
+                                        : Lacks(fmt::format("a custom candy of {} ({})", which, building.DefId), candy);
         });
     }
 
@@ -166,7 +173,7 @@ private:
     {
         for (int& item : market.Items) {
             if (item != 0 && !Has(_tables.MarketResources, &MarketResourceDefinition::Id, std::abs(item)) &&
-                Report(fmt::format("the market row {}", std::abs(item))))
+                Report(Lacks("a market slot", std::to_string(std::abs(item)))))
                 item = 0;
         }
     }
@@ -174,14 +181,16 @@ private:
     void CheckSkin(std::string& skin, std::string_view minion)
     {
         if (!skin.empty() && !Has(_tables.Skins, &SkinDefinition::Id, skin) &&
-            Report(fmt::format("the skin {} that {} wears", skin, minion)))
+            Report(Lacks(fmt::format("a skin that {} wears", minion), skin)))
             skin.clear();
     }
 
-    // The first id of a job that does not resolve. The heart job's own id is none of the table's.
+    // The first id of a job that does not resolve. Heart jobs share an id that is none of the table's.
     Fault JobFault(const JobSave& job, bool isHeartJob) const
     {
-        if (!isHeartJob && !job.DefId.empty() && !Has(_tables.Jobs, &JobDefinition::Id, job.DefId))
+        const bool isKnown = job.DefId.empty() || (isHeartJob ? job.DefId == Constants::HeartJobId
+                                                              : Has(_tables.Jobs, &JobDefinition::Id, job.DefId));
+        if (!isKnown)
             return job.DefId;
         for (const Price& condition : job.Conditions) {
             if (!IsCondition(condition.Resource))
@@ -199,24 +208,26 @@ private:
         Sift(save.Characters, [&](const auto& character) {
             return Has(_tables.Characters, &CharacterDefinition::Id, character->CharacterId)
                        ? Fault()
-                       : fmt::format("the character {}", character->CharacterId);
+                       : Lacks("a character", character->CharacterId);
         });
         for (const auto& character : save.Characters) {
             if (const Fault id = JobFault(*character->JobSave, false);
-                id && Report(fmt::format("{} in the job of {}", *id, character->CharacterId)))
-                character->JobSave = std::make_shared<JobSave>();
+                id && Report(Lacks(fmt::format("the job of {}", character->CharacterId), *id)))
+                character->JobSave = nullptr; // which the town replaces, as a read record always holds one
             if (!character->HeartRewardId.empty() &&
                 !Has(_tables.HeartRewards, &HeartRewardDefinition::Id, character->HeartRewardId) &&
-                Report(fmt::format("the heart reward {} for {}", character->HeartRewardId, character->CharacterId))) {
+                Report(
+                    Lacks(fmt::format("the heart reward for {}", character->CharacterId), character->HeartRewardId))) {
                 character->HeartRewardId.clear();
                 character->IsHeartRewardReadyToClaim = false;
             }
         }
 
         CharacterInFactorySave& visit = save.CharacterInFactorySave;
-        const bool isKnown = visit.CharacterId.empty() || Has(_tables.Characters, &CharacterDefinition::Id, visit.CharacterId);
+        const bool isKnown =
+            visit.CharacterId.empty() || Has(_tables.Characters, &CharacterDefinition::Id, visit.CharacterId);
         const Fault id = isKnown ? JobFault(*visit.JobSave, true) : Fault(visit.CharacterId);
-        if (id && Report(fmt::format("{} in the heart job", *id))) {
+        if (id && Report(Lacks("the heart job", *id))) {
             visit.CharacterId.clear();
             visit.ActivationTimeUtcTick = 0;
             visit.JobSave = std::make_shared<JobSave>();
@@ -240,7 +251,7 @@ private:
                     id = id.value_or(condition.Resource);
             }
         }
-        if (id && Report(fmt::format("{} in the vendor's quests of the day", *id)))
+        if (id && Report(Lacks("the vendor's quests of the day", *id)))
             vendor.Quests.clear();
     }
 

@@ -120,12 +120,10 @@ bool SaveFiles::Read(const std::function<void(const Value& file, bool withoutUnk
     if (!newest->Attempt([&] { accept(newest->contents, true); }))
         throw Error("No save file can be read:{}", faults);
     for (const std::string& item : unknown)
-        Logger::Warning(fmt::format("The tables lack {}; going on from {} without it", item, PathOf(newest->id)));
+        Logger::Warning(fmt::format("Going on from {} without {}", PathOf(newest->id), item));
     _idInUse = GoOnFrom(candidates, *newest);
     return true;
 }
-
-
 
 void SaveFiles::Write(std::string_view json)
 {

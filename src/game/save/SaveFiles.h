@@ -26,9 +26,9 @@ public:
     static std::string PathOf(int id);
 
     // Hands the current file to `accept`; if that file is lost or `accept` throws, the newest other one that it takes.
-    // When it takes none, the newest file whose only faults are UnknownItems goes to it again with `withoutUnknown` set,
-    // and a warning names each item. False when there is no file at all. Throws, and touches nothing, when there are
-    // files and none can be read. A file that cannot be read is set aside once another is taken.
+    // When it takes none, the newest file whose only faults are UnknownItems goes to it again with `withoutUnknown`
+    // set, and a warning names each item. False when there is no file at all. Throws, and touches nothing, when there
+    // are files and none can be read. A file that cannot be read is set aside once another is taken.
     bool Read(const std::function<void(const Value& file, bool withoutUnknown)>& accept);
     // Throws when the disk refuses, and the previous state then stays current.
     void Write(std::string_view json);

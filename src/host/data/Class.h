@@ -20,7 +20,8 @@ struct Reading {
     SceneObject* scope = nullptr;
 };
 
-// An error in a file without lines, with the keys and list positions that lead to it: "Buildings[2].BuildingSave.DefId".
+// An error in a file without lines, with the keys and list positions that lead to it:
+// "Buildings[2].BuildingSave.DefId".
 class FieldError : public Error {
 public:
     FieldError(std::string path, std::string fault);

@@ -171,14 +171,15 @@ TEST_F(BuildingRules, ASavedIdWithoutARowIsLeftOutAndNamed)
     Construct("Jar").Save().Shelf.push_back(std::make_shared<ProductSave>(ProductSave{"Sherbet"}));
     Restart();
     EXPECT_EQ(TryStartRules(Town), std::nullopt);
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("the product Sherbet on the shelf")));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(
+                                    "a product on the shelf of building 0 (Jar): the tables lack Sherbet")));
     ASSERT_EQ(Saved().Buildings.size(), 1);
     EXPECT_TRUE(Saved().Buildings[0]->BuildingSave.Shelf.empty());
 
     Restart();
     SetTable("Buildings", "[]");
     EXPECT_EQ(TryStartRules(Town), std::nullopt);
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("the building Jar")));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("building 0: the tables lack Jar")));
     EXPECT_TRUE(Saved().Buildings.empty());
 }
 

@@ -27,10 +27,7 @@ protected:
     // The older copy holds fewer coins, which tells the copies apart.
     static constexpr int CoinsSpentSince = 100;
 
-    static Value Town()
-    {
-        return ParseJson(Files::Read(ProgramFolder() + "/test-assets/Saves/Middle.json").value());
-    }
+    static Value Town() { return ParseJson(Files::Read(ProgramFolder() + "/test-assets/Saves/Middle.json").value()); }
 
     static int Coins(const Value& save)
     {
@@ -119,20 +116,27 @@ TEST_F(DamagedSaveTest, TheOtherCopyIsReadOrTheNewerWithoutWhatTheTablesLackAndT
         {"null", [](Value& file) { file.Set("ResourcesData", nullptr); }, {}, Older, "ResourcesData: it is null"},
         {"a field", [](Value& file) { file.Find("PlayerSave")->Remove("Level"); }, {}, Older, "PlayerSave.Level"},
         {"a type", [](Value& file) { file.Find("PlayerSave")->Set("Level", "8"); }, {}, Older, "PlayerSave.Level"},
-        {"all but the time", [](Value& file) { file = Value::Map({{"UtcTick", file["UtcTick"]}}); }, {}, Older,
+        {"all but the time",
+         [](Value& file) {
+             file = Value::Map({{"UtcTick", file["UtcTick"]}});
+         },
+         {},
+         Older,
          "Save_1.dat"},
-        {"a product", QueueNope(), {}, Older, "Save_1.dat (the product Nope queued in building"},
-        {"a job", JobNope(), {}, Older, "Save_1.dat (Job_Nope in the job of Posy)"},
+        {"a product", QueueNope(), {}, Older, "Save_1.dat (a product queued in building"},
+        {"a job", JobNope(), {}, Older, "Save_1.dat (the job of Posy: the tables lack Job_Nope)"},
         {"a shape",
          [](Value& file) {
              FirstWith(*file.Find("Buildings"), "CustomCandies").Items()[0] =
                  "c;Factory_Lollipop;999999999;Cream;Sugar;Strawberry;Cream Dream";
          },
-         {}, Older, "999999999"},
+         {},
+         Older,
+         "999999999"},
         {"a product in both", QueueNope(), QueueNope(), CurrentWithoutItems,
-         "The tables lack the product Nope queued in building"},
+         "without a product queued in building 7 (Factory_Lollipop): the tables lack Nope"},
         {"a key, and a job in the older", Rename("PlayerSave", "PlayerSavf"), JobNope(), OlderWithoutItems,
-         "The tables lack Job_Nope in the job of Posy; going on from"},
+         "Save_0.dat without the job of Posy: the tables lack Job_Nope"},
         {"a key, and a key in the older", Rename("Buildings", "Buildingr"), Rename("Minions", "Minionr"), Refused,
          "No save file can be read"},
     };
@@ -156,6 +160,9 @@ TEST_F(DamagedSaveTest, TheOtherCopyIsReadOrTheNewerWithoutWhatTheTablesLackAndT
             EXPECT_THAT(Folder(), Contains(Pair("Save_1.dat.unreadable", before.at("Save_1.dat"))));
         }
         EXPECT_EQ(PrintJson(read).find("Nope"), std::string::npos);
+        // One that lost its job got a new one.
+        for (const Value& character : read["Characters"].Items())
+            EXPECT_NE(character["JobSave"]["DefId"], Value("")) << character["CharacterId"].AsText();
 
         Play("away 1 \n away 1 \n restart 1");
         EXPECT_EQ(Progress(Saved()), Progress(read));

@@ -62,7 +62,10 @@ TEST(JsonTest, ACompleteReadingRefusesWhatIsMissingOrNullAndNamesThePath)
         {[](Value& file) { file.Find("Stops")->Items()[0] = nullptr; }, "Stops[0]: expected a record, found nothing"},
         {[](Value& file) { file.Find("Stops")->Items()[1].Set("Ticks", "4"); }, "Stops[1].Ticks: expected a number"},
         {[](Value& file) { file.Find("Place")->Remove("y"); }, "Place: expected a map of the axes xy"},
-        {[](Value& file) { file.Set("Place", Value::List({1, 2})); }, "Place: expected a map of the axes xy"},
+        {[](Value& file) {
+             file.Set("Place", Value::List({1, 2}));
+         },
+         "Place: expected a map of the axes xy"},
         {[](Value& file) { file.Set("Count", true); }, "Count: expected a number, found a flag"},
     };
     for (const auto& [damage, fault] : cases) {
