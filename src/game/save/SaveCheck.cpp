@@ -9,8 +9,6 @@
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
 
-#include <cstdlib>
-
 namespace grellan {
 
 namespace {
@@ -29,7 +27,6 @@ public:
             CheckBuilding(save.Buildings[i]->BuildingSave, fmt::format("building {}", i));
         std::size_t index = 0;
         Sift(save.Buildings, [&](const auto& building) { return BuildingFault(building->BuildingSave, index++); });
-        CheckMarket(save.MarketSave);
         for (const auto& minion : save.Minions.Minions) {
             CheckSkin(minion->Head, minion->Name);
             CheckSkin(minion->Body, minion->Name);
@@ -167,15 +164,6 @@ private:
             return IsCustomCandy(candy) ? Fault()
                                         : Lacks(fmt::format("a custom candy of {} ({})", which, building.DefId), candy);
         });
-    }
-
-    void CheckMarket(MarketSave& market)
-    {
-        for (int& item : market.Items) {
-            if (item != 0 && !Has(_tables.MarketResources, &MarketResourceDefinition::Id, std::abs(item)) &&
-                Report(Lacks("a market slot", std::to_string(std::abs(item)))))
-                item = 0;
-        }
     }
 
     void CheckSkin(std::string& skin, std::string_view minion)
