@@ -76,8 +76,8 @@ public:
     T ExportSave() const { return DeepCopy(*_current); }
 
 protected:
-    // The items of a record just read that the tables lack, each with what going on without it costs. They are taken
-    // out of the record only when `remove` is set.
+    // The items of a record just read that name ids the tables lack, each with the item and the id. They are taken out
+    // of the record only when `remove` is set.
     virtual std::vector<std::string> TakeOutUnknownItems(T& /*record*/, bool /*remove*/) { return {}; }
     virtual void OnNewPlayer() {}
     virtual void OnLoad() {}

@@ -8,8 +8,8 @@
 
 namespace grellan {
 
-// Why a file cannot be used as it stands, when its only faults are items that the tables lack, as after a change of the
-// tables. Each names the item and what going on without it costs.
+// Why a file cannot be used as it stands, when its only faults are items that name ids the tables lack, as after a
+// change of the tables. Each names the item and the id.
 class UnknownItems : public Error {
 public:
     explicit UnknownItems(std::vector<std::string> items) : Error(items.at(0)), _items(std::move(items)) {}

@@ -13,8 +13,8 @@ class SceneObject;
 struct Reading {
     // Hand-written files are strict: an unknown key is an error, and `Size` may stand for the field `_size`.
     bool strict = true;
-    // Files that the game writes itself are complete: a record that lacks a field, or holds null for one, is an error,
-    // and so is a vector that is not written as a map of all its axes. Only with `strict` off.
+    // Files that the game writes itself are complete: a record that lacks a field or holds null for one is an error,
+    // and so are a vector that is not a map of all its axes and a fixed array that is short. Only with `strict` off.
     bool complete = false;
     // Where the search for references starts, while a scene file is read.
     SceneObject* scope = nullptr;
