@@ -79,6 +79,11 @@ TEST_P(Mutated, Saves)
         if (!Starts())
             return;
         const bool fellBack = SavedFiles().contains("Save_1.dat.unreadable");
+        fmt::print(stderr, "{}\n", fellBack ? "fell back" : "took the damaged file");
+        // Every key that the game writes is read, so a damaged name is never taken for a missing record.
+        if (mutator.OnlyRenamedAKey()) {
+            EXPECT_TRUE(fellBack) << "a file with a damaged key name was taken: " << mutator.Changes();
+        }
         Play("away 4000");
         if (fellBack) {
             EXPECT_THAT(SavedFiles(), testing::Contains(Pair("Save_0.dat", goodSave)));

@@ -39,11 +39,15 @@ std::size_t SizeOf(const Value& value)
 std::string Mutator::Mutate(const std::string& json)
 {
     _changes.clear();
+    _onlyRenamedAKey = false;
     if (Roll(10) == 0)
         return DamageBytes(json);
     Value document = ParseJson(json);
-    for (int changes = 1 + Roll(3); changes > 0; --changes)
+    const int changes = 1 + Roll(3);
+    _renamed = 0;
+    for (int i = 0; i < changes; ++i)
         DamageSomewhere(document);
+    _onlyRenamedAKey = changes == 1 && _renamed == 1;
     return PrintJson(document);
 }
 
@@ -60,9 +64,48 @@ std::string Mutator::DamageBytes(std::string text)
 
 void Mutator::DamageSomewhere(Value& document)
 {
+    const std::size_t said = _changes.size();
+    const int kind = Roll(6);
+    if ((kind == 0 && DamageKey(document)) || (kind == 1 && DamageId(document)))
+        return;
+    _changes.resize(said);
     Value& victim = Descend(document, Roll(4) != 0);
     victim = Replacement(victim, document);
     _changes += fmt::format(" = {}; ", PrintJson(victim).substr(0, LongestQuote));
+}
+
+bool Mutator::DamageKey(Value& document)
+{
+    Value& map = Descend(document, false);
+    if (!map.IsMap() || map.Entries().empty())
+        return false;
+    std::string& key = map.Entries()[Roll(map.Entries().size())].key;
+    if (key.empty())
+        return false;
+    const std::string old = key;
+    char& letter = key[Roll(key.size())];
+    letter = static_cast<char>(letter ^ (1 << Roll(7)));
+    _changes += fmt::format("/{} renamed {}; ", old, key);
+    ++_renamed;
+    return true;
+}
+
+// As in a file of other tables: a custom candy of a shape that its factory lacks, or any other id with a suffix.
+bool Mutator::DamageId(Value& document)
+{
+    Value& text = Descend(document, true);
+    if (!text.IsText() || text.AsText().empty())
+        return false;
+    std::string id = text.AsText();
+    if (id.starts_with("c;") && std::ranges::count(id, ';') == 6) {
+        const std::size_t shape = id.find(';', 2) + 1;
+        id.replace(shape, id.find(';', shape) - shape, "999999999");
+    } else {
+        id += "_Nope";
+    }
+    text = id;
+    _changes += fmt::format(" = \"{}\"; ", id.substr(0, LongestQuote));
+    return true;
 }
 
 Value& Mutator::Descend(Value& value, bool toALeaf)

@@ -58,6 +58,9 @@ inline constexpr char VendorConditionMaterial[] = "Material";
 // How the id of every custom candy begins
 inline constexpr char CustomCandyPrefix[] = "c;";
 
+// The id of every heart job, which has no row of its own
+inline constexpr char HeartJobId[] = "CharacterJob";
+
 inline constexpr float BlockerRemoveAnimationDuration = 5;
 
 } // namespace grellan::Constants

@@ -39,7 +39,13 @@ public:
 
     void Load()
     {
-        const auto accept = [this](const Value& file) { Use(FromValue<T>(file, {.strict = false})); };
+        // A file is taken as a whole or not at all, so the managers may trust what they are given.
+        const auto accept = [this](const Value& file, bool withoutUnknown) {
+            T record = FromValue<T>(file, {.strict = false, .complete = true});
+            if (auto unknown = TakeOutUnknownItems(record, withoutUnknown); !unknown.empty() && !withoutUnknown)
+                throw UnknownItems(std::move(unknown));
+            Use(std::move(record));
+        };
         if (!_files.Read(accept))
             StartNewPlayer();
         OnLoad();
@@ -80,6 +86,9 @@ public:
     T ExportSave() const { return DeepCopy(*_current); }
 
 protected:
+    // The items of a record just read that name ids the tables lack, each with the item and the id. They are taken out
+    // of the record only when `remove` is set.
+    virtual std::vector<std::string> TakeOutUnknownItems(T& /*record*/, bool /*remove*/) { return {}; }
     virtual void OnNewPlayer() {}
     virtual void OnLoad() {}
     virtual void BeforeSave() {}

@@ -21,6 +21,8 @@ struct Candidate {
     Value contents;
     std::int64_t utcTick = 0;
     std::string fault;
+    // When those are its only faults
+    std::vector<std::string> unknownItems;
 
     explicit Candidate(int fileId) : id(fileId)
     {
@@ -38,6 +40,9 @@ struct Candidate {
         try {
             if (fault.empty())
                 step();
+        } catch (const UnknownItems& unknown) {
+            unknownItems = unknown.Items();
+            fault = fmt::format("{} ({})", SaveFiles::PathOf(id), unknown.what());
         } catch (const Error& error) {
             fault = fmt::format("{} ({})", SaveFiles::PathOf(id), error.what());
         }
@@ -68,6 +73,15 @@ void SetAsideUnreadable(const std::vector<Candidate>& candidates)
     }
 }
 
+// Sets the others aside if they cannot be read, and gives the file's number.
+int GoOnFrom(const std::vector<Candidate>& candidates, const Candidate& file)
+{
+    SetAsideUnreadable(candidates);
+    if (file.id != StoredSettings::GetInt(SaveIdentifier, -1))
+        Logger::Warning("The current save file is lost or unknown; continuing from " + SaveFiles::PathOf(file.id));
+    return file.id;
+}
+
 } // namespace
 
 int SaveFiles::CurrentId()
@@ -80,7 +94,7 @@ std::string SaveFiles::PathOf(int id)
     return Device::DataPath(fmt::format("Save_{}.dat", id));
 }
 
-bool SaveFiles::Read(const std::function<void(const Value&)>& accept)
+bool SaveFiles::Read(const std::function<void(const Value& file, bool withoutUnknown)>& accept)
 {
     auto candidates = FindCandidates();
     if (candidates.empty())
@@ -88,17 +102,27 @@ bool SaveFiles::Read(const std::function<void(const Value&)>& accept)
 
     std::string faults;
     for (Candidate& file : candidates) {
-        if (!file.Attempt([&] { accept(file.contents); })) {
-            faults += " " + file.fault;
-            continue;
+        if (file.Attempt([&] { accept(file.contents, false); })) {
+            _idInUse = GoOnFrom(candidates, file);
+            return true;
         }
-        SetAsideUnreadable(candidates);
-        if (file.id != StoredSettings::GetInt(SaveIdentifier, -1))
-            Logger::Warning("The current save file is lost or unknown; continuing from " + PathOf(file.id));
-        _idInUse = file.id;
-        return true;
+        faults += " " + file.fault;
     }
-    throw Error("No save file can be read:{}", faults);
+    Candidate* newest = nullptr;
+    for (Candidate& file : candidates) {
+        if (!file.unknownItems.empty() && (!newest || file.utcTick > newest->utcTick))
+            newest = &file;
+    }
+    if (!newest)
+        throw Error("No save file can be read:{}", faults);
+    const auto unknown = std::exchange(newest->unknownItems, {});
+    newest->fault.clear();
+    if (!newest->Attempt([&] { accept(newest->contents, true); }))
+        throw Error("No save file can be read:{}", faults);
+    for (const std::string& item : unknown)
+        Logger::Warning(fmt::format("Going on from {} without {}", PathOf(newest->id), item));
+    _idInUse = GoOnFrom(candidates, *newest);
+    return true;
 }
 
 void SaveFiles::Write(std::string_view json)

@@ -2,6 +2,7 @@
 
 #include "framework/Log.h"
 #include "game/definitions/Definitions.h"
+#include "game/save/SaveCheck.h"
 #include "host/render/Camera.h"
 #include "world/camera/CameraAutoFocus.h"
 
@@ -31,6 +32,11 @@ Value VostrelGameSave::Snapshot()
 {
     BeforeSave();
     return ToValue(CurrentSaveData());
+}
+
+std::vector<std::string> VostrelGameSave::TakeOutUnknownItems(SaveData& record, bool remove)
+{
+    return ResolveSavedIds(record, remove);
 }
 
 void VostrelGameSave::OnNewPlayer()

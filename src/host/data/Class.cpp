@@ -30,6 +30,23 @@ bool ReadField(const Class& type, void* instance, const Value::Entry& entry, con
 
 } // namespace
 
+FieldError::FieldError(std::string path, std::string fault)
+    : Error(fmt::format("{}: {}", path, fault)), _path(std::move(path)), _fault(std::move(fault))
+{}
+
+FieldError FieldError::Within(std::string_view step, const Error& inner)
+{
+    const auto* field = dynamic_cast<const FieldError*>(&inner);
+    if (!field)
+        return {std::string(step), inner.what()};
+    return {fmt::format("{}{}{}", step, field->_path.starts_with('[') ? "" : ".", field->_path), field->_fault};
+}
+
+FieldError FieldError::Within(std::size_t position, const Error& inner)
+{
+    return Within(fmt::format("[{}]", position), inner);
+}
+
 bool Class::IsA(const Class& other) const
 {
     return this == &other || (base && base->IsA(other));
@@ -49,6 +66,8 @@ void* Class::Cast(void* instance, const Class& to) const
 
 void Class::Read(void* instance, const Value& value, const Reading& reading) const
 {
+    if (reading.complete && !value.IsMap())
+        throw Error("expected a record, found {}", value.KindName());
     for (const Value::Entry& entry : value.Entries()) {
         if (reading.strict) {
             if (!ReadField(*this, instance, entry, reading))
@@ -59,9 +78,15 @@ void Class::Read(void* instance, const Value& value, const Reading& reading) con
         try {
             ReadField(*this, instance, entry, reading);
         } catch (const Error& error) {
-            throw Error("{}: {}", entry.key, error.what());
+            throw FieldError::Within(entry.key, error);
         }
     }
+    if (reading.complete)
+        ForEachField(instance, [&](const Field& field, void*) {
+            const Value* found = value.Find(field.name);
+            if (!found || found->IsNull())
+                throw FieldError(std::string(field.name), found ? "it is null" : "the key is missing");
+        });
 }
 
 Value Class::Write(const void* instance, const Writing& writing) const

@@ -13,8 +13,29 @@ class SceneObject;
 struct Reading {
     // Hand-written files are strict: an unknown key is an error, and `Size` may stand for the field `_size`.
     bool strict = true;
+    // Files that the game writes itself are complete: a record that lacks a field or holds null for one is an error,
+    // and so are a vector that is not a map of all its axes and a fixed array that is short. Only with `strict` off.
+    bool complete = false;
     // Where the search for references starts, while a scene file is read.
     SceneObject* scope = nullptr;
+};
+
+// An error in a file without lines, with the keys and list positions that lead to it:
+// "Buildings[2].BuildingSave.DefId".
+class FieldError : public Error {
+public:
+    FieldError(std::string path, std::string fault);
+
+    // The same error, seen from the record or list around it.
+    static FieldError Within(std::string_view step, const Error& inner);
+    static FieldError Within(std::size_t position, const Error& inner);
+
+    const std::string& Path() const { return _path; }
+    const std::string& Fault() const { return _fault; }
+
+private:
+    std::string _path;
+    std::string _fault;
 };
 
 struct Writing {

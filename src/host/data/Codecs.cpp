@@ -24,14 +24,21 @@ int ReadEnum(const Value& value, std::span<const std::string_view> names)
 
 void ReadAxes(std::span<double> axes, const Value& value, const Reading& reading)
 {
+    if (reading.complete && !value.IsMap())
+        throw Error("expected a map of the axes {}, found {}", AxisNames.substr(0, axes.size()), value.KindName());
     if (value.IsMap()) {
+        unsigned found = 0;
         for (const auto& [key, number] : value.Entries()) {
             const auto axis = key.size() == 1 ? AxisNames.find(key) : std::string_view::npos;
-            if (axis < axes.size())
+            if (axis < axes.size()) {
                 axes[axis] = number.AsDouble();
-            else if (reading.strict)
+                found |= 1U << axis;
+            } else if (reading.strict) {
                 number.Fail(fmt::format("there is no axis \"{}\"", key));
+            }
         }
+        if (reading.complete && found != (1U << axes.size()) - 1)
+            throw Error("expected a map of the axes {}", AxisNames.substr(0, axes.size()));
     } else if (value.IsNumber() && reading.strict) {
         std::ranges::fill(axes, value.AsDouble());
     } else if (value.Items().size() == axes.size()) {
@@ -53,7 +60,7 @@ Value WriteAxes(std::initializer_list<Value> axes)
 
 void Codec<Quat>::Read(Quat& target, const Value& value, const Reading& reading)
 {
-    if (value.IsList()) {
+    if (value.IsList() && !reading.complete) {
         target = FromEuler(FromValue<Vec3>(value, reading));
         return;
     }

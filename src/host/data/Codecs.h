@@ -122,8 +122,19 @@ struct ListCodec {
     {
         const auto& items = value.Items();
         Reset(target, items.size());
-        for (std::size_t i = 0; i < std::min(items.size(), target.size()); ++i)
-            ReadValue(target[i], items[i], reading);
+        if (reading.complete && items.size() < target.size())
+            throw Error("expected {} items, found {}", target.size(), items.size());
+        for (std::size_t i = 0; i < std::min(items.size(), target.size()); ++i) {
+            if (reading.strict) {
+                ReadValue(target[i], items[i], reading);
+                continue;
+            }
+            try {
+                ReadValue(target[i], items[i], reading);
+            } catch (const Error& error) {
+                throw FieldError::Within(i, error);
+            }
+        }
     }
 
     static Value Write(const List& source, const Writing& writing)

@@ -66,6 +66,11 @@ Value Value::Word(std::string word)
     return value;
 }
 
+std::string_view Value::KindName() const
+{
+    return KindNames[static_cast<int>(_kind)];
+}
+
 bool Value::AsBool() const
 {
     Expect(IsBool(), "true or false");
@@ -192,7 +197,7 @@ bool Value::operator==(const Value& other) const
 void Value::Expect(bool satisfied, std::string_view what) const
 {
     if (!satisfied)
-        Fail(fmt::format("expected {}, found {}", what, KindNames[static_cast<int>(_kind)]));
+        Fail(fmt::format("expected {}, found {}", what, KindName()));
 }
 
 } // namespace grellan

@@ -53,6 +53,8 @@ public:
     bool IsText() const { return _kind == Kind::Text; }
     bool IsList() const { return _kind == Kind::List; }
     bool IsMap() const { return _kind == Kind::Map; }
+    // "a number", "a list", "nothing" and so on
+    std::string_view KindName() const;
 
     // Single values. Integers saturate.
     bool AsBool() const;

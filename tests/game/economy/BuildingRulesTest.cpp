@@ -165,15 +165,22 @@ TEST_F(BuildingRules, LimitsFollowWhatStandsInTheTown)
     EXPECT_TRUE(GameEvents::IsBuildingLimitOk(Row("Tree")));
 }
 
-TEST_F(BuildingRules, ASavedIdWithoutARowStopsTheStartAndIsNamed)
+// As after a change of the tables: the town goes on without what they lack, and says so.
+TEST_F(BuildingRules, ASavedIdWithoutARowIsLeftOutAndNamed)
 {
     Construct("Jar").Save().Shelf.push_back(std::make_shared<ProductSave>(ProductSave{"Sherbet"}));
     Restart();
-    EXPECT_THAT(TryStartRules(Town).value_or(""), testing::HasSubstr("Sherbet"));
+    EXPECT_EQ(TryStartRules(Town), std::nullopt);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(
+                                    "a product on the shelf of building 0 (Jar): the tables lack Sherbet")));
+    ASSERT_EQ(Saved().Buildings.size(), 1);
+    EXPECT_TRUE(Saved().Buildings[0]->BuildingSave.Shelf.empty());
 
     Restart();
     SetTable("Buildings", "[]");
-    EXPECT_THAT(TryStartRules(Town).value_or(""), testing::HasSubstr("Jar"));
+    EXPECT_EQ(TryStartRules(Town), std::nullopt);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("building 0: the tables lack Jar")));
+    EXPECT_TRUE(Saved().Buildings.empty());
 }
 
 TEST_F(BuildingRules, ABuildingSavedWithoutItsSlotsGetsThemBack)

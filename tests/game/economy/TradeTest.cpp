@@ -202,6 +202,7 @@ protected:
         SetTable("PlayerLevel", R"([{Level: 1, Xp: 100, UnlockProducts: "Jam,Milk,Mint"},
             {Level: 2, Xp: 100, UnlockFeature: Vendor}, {Level: 3, Xp: 100, UnlockProducts: "Pie,Bees"}])");
         SetTable("VendorFinalRewards", "[{Id: Purse, Weight: 1, RewardId: Coin, RewardAmount: 9}]");
+        SetTable("Buildings", "[{Id: Factory}]");
     }
 
     void Start(int level, int materials = 2)

@@ -1,5 +1,7 @@
 #include "game/save/VostrelGameSave.h"
 #include "host/core/Files.h"
+#include "host/core/Strings.h"
+#include "host/data/Json.h"
 #include "host/platform/Device.h"
 #include "host/platform/StoredSettings.h"
 #include "support/RulesTest.h"
@@ -14,9 +16,21 @@ using namespace testing;
 
 class GameSaveTest : public RulesTest {
 protected:
+    // A file as the game writes it.
     static std::string FileWithCoins(int coins, std::int64_t utcTick)
     {
-        return fmt::format(R"({{"UtcTick":{},"ResourcesData":{{"Keys":["Coin"],"Amounts":[{}]}}}})", utcTick, coins);
+        SaveData save;
+        save.UtcTick = utcTick;
+        save.ResourcesData = {.Keys = {"Coin"}, .Amounts = {coins}};
+        return ToJson(save);
+    }
+
+    // The same with one of its records replaced.
+    static std::string With(std::string_view key, std::string_view json, int coins = 5)
+    {
+        Value file = ParseJson(FileWithCoins(coins, 9));
+        file.Set(key, ParseJson(json));
+        return PrintJson(file);
     }
 
     static std::vector<std::string> UnreadableFiles()
@@ -29,13 +43,16 @@ protected:
             FileWithCoins(5, 9).substr(0, 40),
             std::string(4096, '\0'),
             std::string(100'000, '['),
-            R"({"UtcTick":"soon"})",
-            R"({"Sessions":1e999})",
-            R"({"Buildings":{"a":1}})",
-            R"({"Buildings":[{"BuildingSave":{"BuildTask":{"Start":1,"End":2},"Position":"here"}}]})",
-            R"({"PlayerSave":{"Level":-4}})",
-            R"({"ResourcesData":{"Keys":["Coin","Gem"],"Amounts":[1]}})",
-            R"({"ResourcesData":{"Keys":["Coin"],"Amounts":[-1]}})",
+            R"({"UtcTick":9})",
+            ReplaceAll(FileWithCoins(5, 9), R"("Sessions":0)", R"("Sessions":1e999)"),
+            With("UtcTick", R"("soon")"),
+            With("Buildings", R"({"a":1})"),
+            With("Buildings", "[null]"),
+            With("ResourcesData", "null"),
+            With("PlayerSave", R"({"Level":-4,"Xp":0})"),
+            With("PlayerSave", R"({"Xp":0})"),
+            With("ResourcesData", R"({"Keys":["Coin","Gem"],"Amounts":[1]})"),
+            With("ResourcesData", R"({"Keys":["Coin"],"Amounts":[-1]})"),
         };
     }
 
@@ -142,18 +159,16 @@ TEST_F(GameSaveTest, WithNothingReadableStartUpFailsAndWritesNothing)
 
 TEST_F(GameSaveTest, AStartUpThatStopsAfterReadingWritesNothing)
 {
-    RestartWith({{"Save_0.dat", R"({"ResourcesData":{"Keys":["Retired"],"Amounts":[1]}})"}});
-    const auto before = Folder();
-    EXPECT_THAT(TryStartRules(), Optional(HasSubstr("Retired")));
+    SetTable("Start", "[]");
+    EXPECT_THAT(TryStartRules(), Optional(HasSubstr("Start")));
     Restart();
-    EXPECT_EQ(Folder(), before);
+    EXPECT_THAT(Folder(), IsEmpty());
 }
 
 // A file from a game with more levels: past the last row nothing asks for experience or offers work.
 TEST_F(GameSaveTest, ALevelPastTheLastRowIsHeldAtIt)
 {
-    RestartWith(
-        {{"Save_0.dat", R"({"PlayerSave":{"Level":40,"Xp":7},"ResourcesData":{"Keys":["Coin"],"Amounts":[5]}})"}});
+    RestartWith({{"Save_0.dat", With("PlayerSave", R"({"Level":40,"Xp":7})")}});
     StartRules();
     EXPECT_EQ(App::Player().GetCurrentLevel(), 3);
     EXPECT_EQ(App::Player().GetCurrentXp(), 7);
@@ -165,9 +180,14 @@ TEST_F(GameSaveTest, ALevelPastTheLastRowIsHeldAtIt)
 
 TEST_F(GameSaveTest, HugeNumbersSaturate)
 {
-    RestartWith({{"Save_0.dat", R"({"UtcTick":1e300,"PlayerSave":{"Level":99999999999,"Xp":1e30},
-        "ResourcesData":{"Keys":["Xp"],"Amounts":[18446744073709551616]},"MarketSave":{"Items":[1,2,3,4,5,6,7,8]},
-        "BucketSave":{"Refresh":{"Start":-1e308,"End":1e308}}})"}});
+    Value file = ParseJson(With("PlayerSave", R"({"Level":99999999999,"Xp":1e30})"));
+    file.Set("UtcTick", 1e300);
+    file.Set("ResourcesData", ParseJson(R"({"Keys":["Xp"],"Amounts":[18446744073709551616]})"));
+    file.Find("MarketSave")->Set("Items", ParseJson("[1,2,3,4,5,6,7,8]"));
+    Value& refresh = *file.Find("BucketSave")->Find("Refresh");
+    refresh.Set("Start", -1e308);
+    refresh.Set("End", 1e308);
+    RestartWith({{"Save_0.dat", PrintJson(file)}});
     StartRules();
     Run(2);
     RestartRules();

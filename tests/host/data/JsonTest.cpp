@@ -42,9 +42,37 @@ TEST(JsonTest, ReadingForgivesStrayKeysAndHugeNumbersButNotWrongKinds)
 {
     EXPECT_EQ(FromJson<Parcel>(R"({"Colour":"red"})").Count, 7);
     EXPECT_EQ(FromJson<Parcel>(R"({"Count":1e99})").Count, std::numeric_limits<int>::max());
-    EXPECT_THAT([] { FromJson<Parcel>(R"({"Sent":{"Ticks":"now"}})"); }, FailsWith("Sent: Ticks: expected a number"));
+    EXPECT_THAT([] { FromJson<Parcel>(R"({"Sent":{"Ticks":"now"}})"); }, FailsWith("Sent.Ticks: expected a number"));
     EXPECT_THAT([] { ParseJson(R"({"Count":)"); }, FailsWith("malformed"));
     EXPECT_THAT([] { ParseJson(std::string(100'000, '[')); }, FailsWith("nested"));
+}
+
+// What the game wrote itself must come back whole; a fault is named by the keys and positions that lead to it.
+TEST(JsonTest, ACompleteReadingRefusesWhatIsMissingOrNullAndNamesThePath)
+{
+    const Value whole = ParseJson(R"({"Ticks":1,"Name":"","Count":1,"Weight":0.5,"Place":{"x":1,"y":2},)"
+                                  R"("Sent":{"Ticks":2},"Stops":[{"Ticks":3},{"Ticks":4}],"Later":[1]})");
+    const auto read = [](const Value& file) { FromValue<Parcel>(file, {.strict = false, .complete = true}); };
+    EXPECT_NO_THROW(read(whole));
+
+    const std::pair<std::function<void(Value&)>, std::string> cases[] = {
+        {[](Value& file) { file.Remove("Ticks"); }, "Ticks: the key is missing"},
+        {[](Value& file) { file.Set("Sent", nullptr); }, "Sent: it is null"},
+        {[](Value& file) { file.Find("Stops")->Items()[1].Remove("Ticks"); }, "Stops[1].Ticks: the key is missing"},
+        {[](Value& file) { file.Find("Stops")->Items()[0] = nullptr; }, "Stops[0]: expected a record, found nothing"},
+        {[](Value& file) { file.Find("Stops")->Items()[1].Set("Ticks", "4"); }, "Stops[1].Ticks: expected a number"},
+        {[](Value& file) { file.Find("Place")->Remove("y"); }, "Place: expected a map of the axes xy"},
+        {[](Value& file) {
+             file.Set("Place", Value::List({1, 2}));
+         },
+         "Place: expected a map of the axes xy"},
+        {[](Value& file) { file.Set("Count", true); }, "Count: expected a number, found a flag"},
+    };
+    for (const auto& [damage, fault] : cases) {
+        Value file = whole;
+        damage(file);
+        EXPECT_THAT([&] { read(file); }, FailsWith(fault));
+    }
 }
 
 TEST(JsonTest, WhateverIsPrintedCanBeReadBack)

@@ -66,8 +66,12 @@ int CityManager::GetJobCount() const
 std::shared_ptr<CityCharacterSave> CityManager::GetSaveForCharacter(const std::string& id)
 {
     auto& records = App::CurrentSaveData().Characters;
-    if (const auto* record = FindBy(records, &CityCharacterSave::CharacterId, id))
+    if (const auto* record = FindBy(records, &CityCharacterSave::CharacterId, id)) {
+        // Reading the save takes out a job that the tables lack.
+        if (!(*record)->JobSave)
+            Guarded([&] { (*record)->JobSave = JobIfThereIsRoom(); });
         return *record;
+    }
 
     auto record = records.emplace_back(std::make_shared<CityCharacterSave>());
     record->CharacterId = id;

@@ -18,7 +18,6 @@ constexpr int MaxWhileLoops = 1000;
 constexpr char Overflow[] = "JobGenerator.GenerateConditions MaxWhileLoops overflow";
 constexpr char CUSTOM_CANDY[] = "CustomCandy";
 
-constexpr char HeartJobId[] = "CharacterJob";
 constexpr std::array SharesOfStock{0.8f, 1.2f};
 constexpr int NewestProductAmount = 2;
 constexpr float HeartJobPay = 0.8f;
@@ -107,7 +106,7 @@ std::shared_ptr<JobSave> JobGenerator::GenerateCharacterJob()
     const Price wish = DrawHeartJobCondition();
     const int coins = std::max(1, Times(SaturatingMultiply(wish.Amount, ValueOf(wish.Resource)), HeartJobPay));
     return std::make_shared<JobSave>(
-        JobSave{.DefId = HeartJobId, .Conditions = {wish}, .Rewards = {{Constants::Coin, coins}}});
+        JobSave{.DefId = Constants::HeartJobId, .Conditions = {wish}, .Rewards = {{Constants::Coin, coins}}});
 }
 
 std::vector<Price> JobGenerator::GenerateCustomCandyWithoutCondition()
