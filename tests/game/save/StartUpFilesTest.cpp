@@ -1,4 +1,6 @@
+#include "game/save/SaveData.h"
 #include "host/core/Files.h"
+#include "host/data/Json.h"
 #include "host/platform/Device.h"
 #include "support/RulesTest.h"
 
@@ -14,8 +16,10 @@ using StartUpFilesTest = RulesTest;
 TEST_F(StartUpFilesTest, APipeInPlaceOfASaveOrTheSettingsIsDamagedAndNeverWaitedFor)
 {
     Restart();
-    Files::Replace(Device::DataPath("Save_0.dat"),
-                   R"({"UtcTick":1,"ResourcesData":{"Keys":["Coin"],"Amounts":[100]}})");
+    SaveData good;
+    good.UtcTick = 1;
+    good.ResourcesData = {.Keys = {"Coin"}, .Amounts = {100}};
+    Files::Replace(Device::DataPath("Save_0.dat"), ToJson(good));
     for (const char* name : {"Save_1.dat", "settings.json"})
         ASSERT_EQ(mkfifo(Device::DataPath(name).c_str(), 0600), 0) << name;
 
