@@ -10,8 +10,18 @@
 #include "host/render/gl/RenderTarget.h"
 #include "host/render/pipeline/Dilation.h"
 
+#include <malloc.h>
+
 namespace grellan {
 namespace {
+
+// The software driver frees a few megabytes at the top of the heap in every frame and takes them again in the
+// next. Given back each time, they come back as fresh pages, and faulting them in cost a sixth of a dragged frame.
+bool KeepFreedMemory()
+{
+    constexpr int KeptBytes = 64 << 20;
+    return mallopt(M_TRIM_THRESHOLD, KeptBytes) == 1;
+}
 
 // Every GL object of the run. It is made after the context, and so dies before it.
 struct Gpu {
@@ -19,6 +29,7 @@ struct Gpu {
     // there; icons and snapshots, made once, keep them.
     const bool InSoftware = GlRasterisesInSoftware();
     const int ScreenSamples = InSoftware ? 0 : RenderTarget::SmoothEdges;
+    const bool KeepsFreedMemory = InSoftware && KeepFreedMemory();
     MeshPainter Meshes;
     FlatPainter Overlay;
     std::optional<RenderTarget> ScreenTarget, SnapshotTarget;
