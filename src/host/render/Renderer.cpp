@@ -17,19 +17,24 @@ namespace {
 
 // The software driver frees a few megabytes at the top of the heap in every frame and takes them again in the
 // next. Given back each time, they come back as fresh pages, and faulting them in cost a sixth of a dragged frame.
-bool KeepFreedMemory()
+void KeepFreedMemory()
 {
     constexpr int KeptBytes = 64 << 20;
-    return mallopt(M_TRIM_THRESHOLD, KeptBytes) == 1;
+    mallopt(M_TRIM_THRESHOLD, KeptBytes);
 }
 
 // Every GL object of the run. It is made after the context, and so dies before it.
 struct Gpu {
+    Gpu()
+    {
+        if (InSoftware)
+            KeepFreedMemory();
+    }
+
     // Smooth edges would take half of a frame's time on the processor. The picture in the window goes without them
     // there; icons and snapshots, made once, keep them.
     const bool InSoftware = GlRasterisesInSoftware();
     const int ScreenSamples = InSoftware ? 0 : RenderTarget::SmoothEdges;
-    const bool KeepsFreedMemory = InSoftware && KeepFreedMemory();
     MeshPainter Meshes;
     FlatPainter Overlay;
     std::optional<RenderTarget> ScreenTarget, SnapshotTarget;
