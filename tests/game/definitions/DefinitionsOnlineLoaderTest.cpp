@@ -73,8 +73,9 @@ TEST_F(OnlineDefinitions, FailOnceWithTheNameOfTheFirstBadTable)
 
 TEST_F(OnlineDefinitions, FailWithTheNameOfATableThatTakesTooLong)
 {
+    // Every table is asked for at once, so the deadline has to leave the others time to answer on a busy machine.
     Export("Start", {.manner = ScriptedServer::Reply::Never});
-    Http::SetTimeout(0.05);
+    Http::SetTimeout(1);
     EXPECT_THAT(Load(), ElementsAre("The table Start could not be loaded"));
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[DefinitionsOnlineLoader] WebRequest.result: TimedOut, "),
                                                 EndsWith(", Start"))));
