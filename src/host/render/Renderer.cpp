@@ -46,14 +46,26 @@ Gpu& TheGpu()
     return PerRun<Gpu>();
 }
 
+void Clear(Color background)
+{
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 const RenderTarget& Prepare(std::optional<RenderTarget>& target, Int2 size, int samples, Color background)
 {
     if (!target || !target->Fits(size.x, size.y, samples))
         target.emplace(size.x, size.y, samples);
     target->Bind();
-    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Clear(background);
     return *target;
+}
+
+void PrepareWindow(Int2 size, Color background)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    Clear(background);
 }
 
 // Whether one of the items has the same silhouette: the same mesh in the same place.
@@ -72,14 +84,22 @@ bool HasTwinAmong(std::span<const DrawItem> items, const DrawItem& item)
 
 void Renderer::DrawFrame()
 {
-    ComposeFrame(Camera::Main().Get(), FramePace::Live);
-    TheGpu().ScreenTarget->CopyToScreen();
+    DrawInWindow(Camera::Main().Get());
 }
 
 void Renderer::DrawOverlayAlone()
 {
-    ComposeFrame(nullptr, FramePace::Live);
-    TheGpu().ScreenTarget->CopyToScreen();
+    DrawInWindow(nullptr);
+}
+
+// Samples are drawn off screen, resolved and copied to the window. A picture without them is drawn straight into the
+// window, since in software the copy alone took an eighth of the processor that a town at rest costs.
+void Renderer::DrawInWindow(const Camera* camera)
+{
+    const bool sampled = TheGpu().ScreenSamples > 0;
+    ComposeFrame(camera, FramePace::Live, sampled ? Canvas::Target : Canvas::Window);
+    if (sampled)
+        TheGpu().ScreenTarget->CopyToScreen();
 }
 
 bool Renderer::DrawsInSoftware()
@@ -89,7 +109,7 @@ bool Renderer::DrawsInSoftware()
 
 Texture Renderer::Screenshot()
 {
-    ComposeFrame(Camera::Main().Get(), FramePace::Complete);
+    ComposeFrame(Camera::Main().Get(), FramePace::Complete, Canvas::Target);
     return TheGpu().ScreenTarget->ReadBack();
 }
 
@@ -167,7 +187,7 @@ std::span<const DrawItem> Renderer::ItemsSeenBy(const Camera& camera, const View
     return _items;
 }
 
-void Renderer::ComposeFrame(const Camera* camera, FramePace pace)
+void Renderer::ComposeFrame(const Camera* camera, FramePace pace, Canvas canvas)
 {
     FlatPainter& overlay = TheGpu().Overlay;
     overlay.Begin(Screen::Size(), pace);
@@ -175,23 +195,28 @@ void Renderer::ComposeFrame(const Camera* camera, FramePace pace)
         _overlay(overlay);
     // Icons that the overlay has just asked for are rendered once, and are no part of what a frame costs.
     _stats = {};
-    DrawWorld(camera);
+    DrawWorld(camera, canvas);
     overlay.Draw(_stats);
 }
 
-void Renderer::DrawWorld(const Camera* camera)
+void Renderer::DrawWorld(const Camera* camera, Canvas canvas)
 {
     const Int2 size = glm::max(Screen::Size(), 1);
+    const Color background = camera ? camera->Background.WithAlpha(1) : Colors::Black;
     Gpu& gpu = TheGpu();
-    const RenderTarget& target =
-        Prepare(gpu.ScreenTarget, size, gpu.ScreenSamples, camera ? camera->Background.WithAlpha(1) : Colors::Black);
+    const RenderTarget* target = nullptr;
+    if (canvas == Canvas::Window)
+        PrepareWindow(size, background);
+    else
+        target = &Prepare(gpu.ScreenTarget, size, gpu.ScreenSamples, background);
     if (camera) {
         View view = ViewOf(*camera, size);
         view.Lighting = Light::Current();
         view.Shadows = true;
         gpu.Meshes.Draw(view, ItemsSeenBy(*camera, view), size, _stats);
     }
-    target.Resolve();
+    if (target)
+        target->Resolve();
 }
 
 } // namespace grellan

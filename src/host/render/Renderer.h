@@ -31,8 +31,11 @@ private:
     static View ViewOf(const Camera& camera, Int2 size);
     Texture Paint(const View& view, std::span<const DrawItem> items, Int2 size, Color background);
     std::span<const DrawItem> ItemsSeenBy(const Camera& camera, const View& view);
-    void ComposeFrame(const Camera* camera, FramePace pace);
-    void DrawWorld(const Camera* camera);
+    // Where a frame is drawn: the screen's off-screen picture, or the window itself
+    enum class Canvas { Target, Window };
+    void DrawInWindow(const Camera* camera);
+    void ComposeFrame(const Camera* camera, FramePace pace, Canvas canvas);
+    void DrawWorld(const Camera* camera, Canvas canvas);
 
     std::function<void(OverlayPainter&)> _overlay;
     std::vector<DrawItem> _items;

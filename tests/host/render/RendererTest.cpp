@@ -6,6 +6,7 @@
 #include "host/render/ModelIcon.h"
 #include "host/render/ParticleSystem.h"
 #include "host/render/TrailRenderer.h"
+#include "host/render/gl/Gl.h"
 #include "support/HostTest.h"
 
 namespace grellan {
@@ -173,6 +174,28 @@ TEST_F(RendererTest, AModelIconCanBeFirstNeededInTheMiddleOfAFrame)
     PerRun<Renderer>().SetOverlay([&](OverlayPainter& painter) { painter.PaintOnScreen(list, Mat4(1)); });
     EXPECT_EQ(OnScreen({16, 16}), Red);
     EXPECT_EQ(icon->At(0, 0).A, 0);
+}
+
+// Without samples the frame is drawn straight into the window, which must hold the same picture, depth and all.
+TEST_F(RendererTest, TheWindowShowsWhatAScreenshotShows)
+{
+    block->Object().SetPosition({3, 0, -2});
+    const Texture screenshot = PerRun<Renderer>().Screenshot();
+    PerRun<Renderer>().DrawFrame();
+    const int width = screenshot.Width(), height = screenshot.Height();
+    std::vector<Pixel> window(static_cast<std::size_t>(width) * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Pixel shown = window[static_cast<std::size_t>(height - 1 - y) * width + x];
+            const Pixel taken = screenshot.At(x, y);
+            differing += std::tie(shown.R, shown.G, shown.B) != std::tie(taken.R, taken.G, taken.B);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(OnScreen(Camera::Main()->WorldToScreenPoint({3, 2, -2})), Red);
 }
 
 TEST_F(RendererTest, DrawsAgainAfterAResizeAndARestart)

@@ -31,6 +31,16 @@ void SetUniform(GLint location, const Mat4& matrix)
 
 } // namespace
 
+// In software, filtering the map took a tenth of what a town at rest costs. Its texels are two or three pixels across
+// at most and its shadows soft already, so each pixel takes its nearest texel there.
+MeshPainter::Shadows::Shadows() : Texture(ShadowMap::Size, ShadowMap::Size, GL_REPEAT)
+{
+    if (!GlRasterisesInSoftware())
+        return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
 MeshPainter::MeshPainter()
     : _lit(MeshShaders::LitVertex, MeshShaders::LitFragment),
       _outline(MeshShaders::OutlineVertex, MeshShaders::OutlineFragment)

@@ -30,7 +30,7 @@ private:
     };
 
     struct Shadows {
-        Shadows() : Texture(ShadowMap::Size, ShadowMap::Size, GL_REPEAT) {}
+        Shadows();
 
         GlTexture Texture;
         ShadowMap Map;
