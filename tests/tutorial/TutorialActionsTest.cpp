@@ -71,45 +71,28 @@ TEST_F(TutorialActionsTest, EachTypeOfArrowGoesInItsOwnWay)
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("failed to find arrow for button: ButtonBuildMenu")));
 }
 
-TEST_F(TutorialActionsTest, ANewArrowTakesThePlaceOfAWeakOneOnly)
+// Only its own way takes an arrow away: a newer one, of whatever type, leaves it standing.
+TEST_F(TutorialActionsTest, ANewArrowLeavesTheOthersWhereTheyAre)
 {
     Start({{"weak", "ShowArrow", "ButtonCity", "0", "0", "0", "WeakArrow", "DEFAULT", "0"},
-           {"button", "ShowArrow", "ButtonCity", "0", "0", "0", "ButtonArrow", "DEFAULT", "0"},
-           {"permanent", "ShowArrow", "ButtonCity", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
            {"jobs", "ShowArrow", "ButtonJobList", "0.5", "0", "0", "WeakArrow", "DEFAULT", "0"},
-           {"factories", "ShowArrow", "ButtonBuildings", "0", "0", "0", "WeakArrow", "DEFAULT", "0"},
+           {"permanent", "ShowArrow", "ButtonShop", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
            {"hide", "HideArrow", "ButtonCity"}});
     const auto shown = [] {
         std::vector<std::string> names;
         for (const auto& arrow : Arrows()) {
-            if (arrow->Object().IsActive())
+            if (arrow->Object().IsActive() && !arrow->Object().IsDoomed())
                 names.push_back(arrow->Object().Name());
         }
         std::ranges::sort(names);
         return names;
     };
-    const struct {
-        std::string row;
-        std::vector<std::string> left;
-    } cases[] = {{"weak", {"ButtonJobList_Arrow"}},
-                 {"button", {"ButtonCity_Arrow", "ButtonJobList_Arrow"}},
-                 {"permanent", {"ButtonCity_Arrow", "ButtonJobList_Arrow"}}};
-    for (const auto& first : cases) {
-        Raise(first.row);
-        Raise("jobs");
-        EXPECT_EQ(shown(), first.left) << first.row;
-        if (first.left.size() > 1)
-            Raise("hide");
-    }
-    // One that is still on its way gives way too.
+    Raise("weak");
     Raise("jobs", 0.1);
-    Raise("weak");
-    EXPECT_THAT(shown(), testing::ElementsAre("ButtonCity_Arrow"));
-    // An arrow on a button that a window hides cannot be seen, so the one in the window stays.
-    Play("tap ButtonBuildMenu \n wait 1");
-    Raise("factories");
-    Raise("weak");
-    EXPECT_THAT(shown(), testing::ElementsAre("ButtonBuildings_Arrow"));
+    Raise("permanent");
+    EXPECT_THAT(shown(), testing::ElementsAre("ButtonCity_Arrow", "ButtonJobList_Arrow", "ButtonShop_Arrow"));
+    Raise("hide");
+    EXPECT_THAT(shown(), testing::ElementsAre("ButtonJobList_Arrow", "ButtonShop_Arrow"));
 }
 
 TEST_F(TutorialActionsTest, AnArrowStaysOverItsPlaceInTheTown)
