@@ -4,6 +4,7 @@
 #include "framework/audio/SoundAppExtension.h"
 #include "framework/kit/CanvasAspectMatcher.h"
 #include "framework/kit/OpenHyperlinks.h"
+#include "framework/kit/config/GoogleSheetRemoteConfig.h"
 #include "framework/scene/Assets.h"
 #include "framework/scene/DestroyOnAwake.h"
 #include "framework/scene/ObjectComment.h"
@@ -21,7 +22,7 @@ namespace grellan {
 void RegisterFrameworkClasses()
 {
     ClassRegistry::Add<AppController, AppStartedExtension, AllLoadedExtension, TimeManager, Assets>();
-    ClassRegistry::Add<MusicAppExtension, SoundAppExtension>();
+    ClassRegistry::Add<MusicAppExtension, SoundAppExtension, GoogleSheetRemoteConfig>();
     ClassRegistry::Add<VostrelBehaviour, VostrelUIBehaviour, KillTweensOnDestroy, DestroyOnAwake, ObjectComment>();
     ClassRegistry::Add<VisualElement>();
     ClassRegistry::Add<CanvasAspectMatcher, OpenHyperlinks>();

@@ -176,14 +176,30 @@ TEST_F(LessonsTest, MakeUpForSpentGoods)
     FollowUntil(HasEnded);
 }
 
-// The lines say to sweep over every field, and one copy of the hand does.
-TEST_F(LessonsTest, SowAndReapEveryFieldInOneStroke)
+// The hand shows a drag onto one field, and the lines say to go on over the others. A player who does so sows and reaps
+// every field in one stroke, and the lessons go on from there.
+TEST_F(LessonsTest, SowAndReapEveryFieldInOneStrokeAsTheLinesSay)
 {
-    const auto fields = [](const char* name) { return VisualElement::GetAll(name).size(); };
-    FollowUntil([&] { return fields("Field_Growing") > 0; });
-    EXPECT_EQ(fields("Field_Growing"), 4u);
-    FollowUntil([&] { return fields("Field_Empty") > 0; });
-    EXPECT_EQ(fields("Field_Empty"), 4u);
+    const auto fields = [](const std::string& name) { return VisualElement::GetAll(name).size(); };
+    const auto handFrom = [](const std::string& name) {
+        const auto start = VisualElement::Get(name);
+        if (!start || !start->Object().IsActive())
+            return false;
+        return std::ranges::any_of(Scene::Root().GetComponentsInChildren<TutorialArrow>(), [&](const auto& hand) {
+            return hand->ShownStroke() && !hand->Object().IsDoomed() &&
+                   glm::distance(hand->ShownStroke()->From, Targets::Locate(name)) < 1;
+        });
+    };
+    const struct {
+        std::string tool, field, after;
+    } strokes[] = {{"ProductButton_Sugar", "Field_Empty", "Field_Growing"}, {"Sickle", "Field_Ripe", "Field_Empty"}};
+    for (const auto& stroke : strokes) {
+        FollowUntil([&] { return handFrom(stroke.tool); });
+        ASSERT_EQ(fields(stroke.field), 4u) << stroke.field;
+        Play(fmt::format("drag {0} {1}#1 {1}#2 {1}#3 {1}#4", stroke.tool, stroke.field));
+        EXPECT_EQ(fields(stroke.after), 4u) << stroke.after;
+    }
+    FollowUntil(HasEnded);
 }
 
 TEST_F(LessonsTest, RemindOfTheOrdersAfterARestart)

@@ -71,45 +71,28 @@ TEST_F(TutorialActionsTest, EachTypeOfArrowGoesInItsOwnWay)
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("failed to find arrow for button: ButtonBuildMenu")));
 }
 
-TEST_F(TutorialActionsTest, ANewArrowTakesThePlaceOfAWeakOneOnly)
+// Only its own way takes an arrow away: a newer one, of whatever type, leaves it standing.
+TEST_F(TutorialActionsTest, ANewArrowLeavesTheOthersWhereTheyAre)
 {
     Start({{"weak", "ShowArrow", "ButtonCity", "0", "0", "0", "WeakArrow", "DEFAULT", "0"},
-           {"button", "ShowArrow", "ButtonCity", "0", "0", "0", "ButtonArrow", "DEFAULT", "0"},
-           {"permanent", "ShowArrow", "ButtonCity", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
            {"jobs", "ShowArrow", "ButtonJobList", "0.5", "0", "0", "WeakArrow", "DEFAULT", "0"},
-           {"factories", "ShowArrow", "ButtonBuildings", "0", "0", "0", "WeakArrow", "DEFAULT", "0"},
+           {"permanent", "ShowArrow", "ButtonShop", "0", "0", "0", "PermanentArrow", "DEFAULT", "0"},
            {"hide", "HideArrow", "ButtonCity"}});
     const auto shown = [] {
         std::vector<std::string> names;
         for (const auto& arrow : Arrows()) {
-            if (arrow->Object().IsActive())
+            if (arrow->Object().IsActive() && !arrow->Object().IsDoomed())
                 names.push_back(arrow->Object().Name());
         }
         std::ranges::sort(names);
         return names;
     };
-    const struct {
-        std::string row;
-        std::vector<std::string> left;
-    } cases[] = {{"weak", {"ButtonJobList_Arrow"}},
-                 {"button", {"ButtonCity_Arrow", "ButtonJobList_Arrow"}},
-                 {"permanent", {"ButtonCity_Arrow", "ButtonJobList_Arrow"}}};
-    for (const auto& first : cases) {
-        Raise(first.row);
-        Raise("jobs");
-        EXPECT_EQ(shown(), first.left) << first.row;
-        if (first.left.size() > 1)
-            Raise("hide");
-    }
-    // One that is still on its way gives way too.
+    Raise("weak");
     Raise("jobs", 0.1);
-    Raise("weak");
-    EXPECT_THAT(shown(), testing::ElementsAre("ButtonCity_Arrow"));
-    // An arrow on a button that a window hides cannot be seen, so the one in the window stays.
-    Play("tap ButtonBuildMenu \n wait 1");
-    Raise("factories");
-    Raise("weak");
-    EXPECT_THAT(shown(), testing::ElementsAre("ButtonBuildings_Arrow"));
+    Raise("permanent");
+    EXPECT_THAT(shown(), testing::ElementsAre("ButtonCity_Arrow", "ButtonJobList_Arrow", "ButtonShop_Arrow"));
+    Raise("hide");
+    EXPECT_THAT(shown(), testing::ElementsAre("ButtonJobList_Arrow", "ButtonShop_Arrow"));
 }
 
 TEST_F(TutorialActionsTest, AnArrowStaysOverItsPlaceInTheTown)
@@ -144,23 +127,41 @@ TEST_F(TutorialActionsTest, ThereIsOneHandAtMostAndItLoops)
     EXPECT_EQ(Arrows().size(), 0u);
 }
 
-TEST_F(TutorialActionsTest, TheHandGoesOnOverEveryShownEndOfItsName)
+// Of several shown ends of one name, the hand goes to the first, and only there.
+TEST_F(TutorialActionsTest, TheHandGoesFromItsStartToItsEndInTheRowsTime)
 {
-    Start({{"sweep", "DragDrop", "ButtonBuildMenu", "Spot", "1", "0", "0", "0", "0", "0"}});
-    // From the build button on the right, the shop is nearer than the town, and the orders are farthest.
-    std::vector<Vec2> expected;
-    for (const char* stop : {"ButtonBuildMenu", "ButtonShop", "ButtonCity", "ButtonJobList"})
-        expected.push_back(Targets::Locate(stop));
-    for (const char* spot : {"ButtonJobList", "ButtonCity", "ButtonSettings", "ButtonShop"})
+    Start({{"drag", "DragDrop", "ButtonBuildMenu", "Spot", "2", "0", "0", "0", "0", "0"}});
+    for (const char* spot : {"ButtonSettings", "ButtonCity", "ButtonShop"})
         VisualElement::AttachMeHere(*Targets::Find(spot), "Spot");
     Targets::Find("ButtonSettings")->SetActive(false);
-    Raise("sweep");
-    ASSERT_EQ(Arrows().size(), 1u);
-    const auto& stroke = Arrows()[0]->ShownStroke();
-    ASSERT_TRUE(stroke);
-    ASSERT_EQ(stroke->Points.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_LT(glm::distance(stroke->Points[i], expected[i]), 1) << i;
+    const Vec2 start = Targets::Locate("ButtonBuildMenu");
+    const Vec2 end = Targets::Locate("ButtonCity");
+    Raise("drag", 0);
+    while (Arrows().empty())
+        driver.Frames();
+    const auto hand = Arrows()[0];
+    ASSERT_TRUE(hand->ShownStroke());
+    EXPECT_LT(glm::distance(hand->ShownStroke()->From, start), 1);
+    EXPECT_LT(glm::distance(hand->ShownStroke()->To, end), 1);
+    // Half a second at the start, two on the way, half a second at the end, and again from the start.
+    const float slack = glm::distance(start, end) / 2 * 2 * Driver::FrameTime + 1;
+    const struct {
+        double at;
+        Vec2 tip;
+    } path[] = {{0.05, start},
+                {0.45, start},
+                {1.0, glm::mix(start, end, 0.25f)},
+                {1.5, glm::mix(start, end, 0.5f)},
+                {2.55, end},
+                {2.95, end},
+                {3.05, start},
+                {4.0, glm::mix(start, end, 0.25f)}};
+    double now = 0;
+    for (const auto& stop : path) {
+        driver.Wait(stop.at - now);
+        now = stop.at;
+        EXPECT_LT(glm::distance(TipOf(hand), stop.tip), slack) << stop.at << " s";
+    }
 }
 
 TEST_F(TutorialActionsTest, TheStoryGoesOnOnlyOnceItsLineHasBeenShown)

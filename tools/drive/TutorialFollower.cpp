@@ -36,7 +36,7 @@ std::optional<TutorialFollower::Cue> TutorialFollower::FindCue() const
         if (arrow == _copied || arrow->Object().IsDoomed() || !ShownWidgets::PointOf(arrow->Object()))
             continue;
         if (const auto& stroke = arrow->ShownStroke())
-            return Cue{stroke->Points.front(), stroke->Points, arrow};
+            return Cue{stroke->From, stroke->To, arrow};
         return Cue{arrow->ShownTip(), {}, {}};
     }
     return std::nullopt;
@@ -48,8 +48,8 @@ bool TutorialFollower::Step()
     if (!cue)
         return false;
     _copied = cue->Hand;
-    if (!cue->Stroke.empty())
-        _finger.Drag(cue->Stroke);
+    if (cue->DragTo)
+        _finger.Drag(std::array{cue->At, *cue->DragTo});
     else
         _finger.Tap(cue->At);
     _driver.Wait(SettleSeconds);

@@ -22,8 +22,7 @@ public:
 private:
     struct Cue {
         Vec2 At;
-        // Where a drag goes, from At; empty for a tap
-        std::vector<Vec2> Stroke;
+        std::optional<Vec2> DragTo;
         Ref<TutorialArrow> Hand;
     };
 

@@ -1,6 +1,5 @@
 #include "framework/kit/KitClasses.h"
 
-#include "framework/kit/config/GoogleSheetRemoteConfig.h"
 #include "framework/kit/services/AssetsManager.h"
 #include "framework/kit/services/LocalBackendManager.h"
 #include "framework/kit/services/LocalNotificationsManager.h"
@@ -13,7 +12,7 @@ namespace grellan {
 
 void RegisterKitClasses()
 {
-    ClassRegistry::Add<GoogleSheetRemoteConfig, LocalBackendManager, LocalNotificationsManager>();
+    ClassRegistry::Add<LocalBackendManager, LocalNotificationsManager>();
     ClassRegistry::Add<SoundsManager, UIManager, VideoAdsManager, AssetsManager>();
 }
 

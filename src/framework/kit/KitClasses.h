@@ -2,7 +2,8 @@
 
 namespace grellan {
 
-// For an application built on the kit. Grellan's own scene uses none of these.
+// The kit's ready-made services, for an application built on the kit. Grellan's own scene uses none of these; the
+// sheet configuration is known to every scene, as the other extensions are.
 void RegisterKitClasses();
 
 } // namespace grellan

@@ -2,7 +2,6 @@
 
 #include "framework/Log.h"
 #include "framework/TutorialEvents.h"
-#include "framework/scene/VisualElement.h"
 #include "framework/time/DelayedCall.h"
 #include "host/scene/Scene.h"
 #include "tutorial/elements/Find.h"
@@ -55,31 +54,16 @@ void DragDropTutorialAction::AddHint()
     const auto start = Find::FindVisualElement(_elementName);
     if (!start)
         return Log::Warning("Failed to find start, name:" + _elementName);
-    auto ends = ShownEnds();
-    if (ends.empty()) {
-        if (const auto end = Find::FindVisualElement(_targetName))
-            ends.push_back(end);
-        else
-            return Log::Warning("Failed to find end, name:" + _targetName);
-    }
+    const auto end = Find::FindVisualElement(_targetName);
+    if (!end)
+        return Log::Warning("Failed to find end, name:" + _targetName);
     if (!start->IsActive())
         return Log::Warning("Tutorial arrow cannot be added to " + _elementName + " because it's not active");
 
     if (const auto holder = Find::GetArrowUIHolder()) {
         const auto hand = PerRun<DragHint>().hand = Instantiate(original, holder);
-        hand->DragThrough(*start, _offsetStart, ends, _offsetEnd, _duration);
+        hand->DragFromTo(*start, _offsetStart, *end, _offsetEnd, _duration);
     }
-}
-
-// A stroke that sows or reaps goes over every field of the kind, so the hand does too.
-std::vector<Ref<const SceneObject>> DragDropTutorialAction::ShownEnds() const
-{
-    std::vector<Ref<const SceneObject>> ends;
-    for (const auto& element : VisualElement::GetAll(_targetName)) {
-        if (element->Object().IsActive() && !element->Object().IsDoomed())
-            ends.emplace_back(&element->Object());
-    }
-    return ends;
 }
 
 void DragDropEndTutorialAction::Execute()

@@ -4,8 +4,7 @@
 
 namespace grellan {
 
-// Shows a hand that keeps dragging from one element to another, or on through every shown element of the end's name.
-// All rows share the one hand.
+// Shows a hand that keeps dragging from one element to another. All rows share the one hand.
 // Parameters: start; end; seconds of travel; delay; the start's offset x and y; the end's offset x and y.
 class DragDropTutorialAction : public TutorialAction {
 public:
@@ -16,7 +15,6 @@ private:
     void ParseParameters() override;
     void Execute() override;
     void AddHint();
-    std::vector<Ref<const SceneObject>> ShownEnds() const;
 
     std::string _elementName;
     std::string _targetName;

@@ -4,7 +4,6 @@
 #include "framework/TutorialEvents.h"
 #include "framework/scene/VisualElement.h"
 #include "framework/time/DelayedCall.h"
-#include "host/core/Run.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/Button.h"
 #include "tutorial/elements/Find.h"
@@ -16,12 +15,6 @@ namespace {
 
 constexpr char DefaultTemplate[] = "Tutorial/Image_ArrowTutorial";
 constexpr char ArrowSuffix[] = "_Arrow";
-
-// Two arrows would leave a player to guess which one to follow, so the table shows one at a time. A newer arrow takes
-// the place of a weak one; the others stay until their button or a HideArrow row takes them away.
-struct ShownArrow {
-    Ref<ShowArrowTutorialAction> row;
-};
 
 } // namespace
 
@@ -43,8 +36,6 @@ void ShowArrowTutorialAction::Execute()
         Log::Warning("ShowArrowTutorialAction is missing VisualElement target:" + _targetName);
         return;
     }
-    if (_targetTransform->IsActive())
-        TakeThePlaceOfOthers();
     const Callback<> remove{this, &ShowArrowTutorialAction::RemoveArrow};
     _button = _targetTransform->GetComponent<Button>();
     if (_button && _type != Type::PermanentArrow)
@@ -54,14 +45,6 @@ void ShowArrowTutorialAction::Execute()
             windowEvent->Add(this, &ShowArrowTutorialAction::RemoveArrow);
     }
     _placing = DelayedCall::To({this, &ShowArrowTutorialAction::PlaceArrow}, _delay);
-}
-
-// An arrow on something hidden cannot be seen, and so leaves the one that can be.
-void ShowArrowTutorialAction::TakeThePlaceOfOthers()
-{
-    const auto other = std::exchange(PerRun<ShownArrow>().row, this);
-    if (other && other != this && other->_type == Type::WeakArrow)
-        other->RemoveArrow();
 }
 
 void ShowArrowTutorialAction::PlaceArrow()

@@ -7,7 +7,7 @@ namespace grellan {
 class Button;
 class TutorialArrow;
 
-// Points at an element. A newer row's arrow takes the place of a weak one.
+// Points at an element. Running the row again moves its arrow; the table's own rows keep one arrow on screen at a time.
 // Parameters: element; delay; offset x; offset y; type; "DEFAULT" or a template's path; degrees anticlockwise from
 // down.
 class ShowArrowTutorialAction : public TutorialAction {
@@ -21,7 +21,6 @@ public:
 private:
     void ParseParameters() override;
     void Execute() override;
-    void TakeThePlaceOfOthers();
     void PlaceArrow();
     void RemoveArrow();
 

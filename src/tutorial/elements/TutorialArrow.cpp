@@ -65,47 +65,25 @@ void TutorialArrow::Hide()
 void TutorialArrow::DragFromTo(const SceneObject& start, Vec2 startOffset, const SceneObject& end, Vec2 endOffset,
                                float duration)
 {
-    DragThrough(start, startOffset, std::array{Ref(&end)}, endOffset, duration);
-}
-
-void TutorialArrow::DragThrough(const SceneObject& start, Vec2 startOffset,
-                                std::span<const Ref<const SceneObject>> ends, Vec2 endOffset, float duration)
-{
     const Canvas& canvas = *Object().Parent()->GetComponentInParent<Canvas>();
     Object().SetParent(&canvas.Object());
     TakeParentsLayer();
 
     RectTransform::SettleLayouts();
-    std::vector<Vec3> way{LocalPointOf(ScreenPointOf(start), startOffset)};
-    std::vector<Vec3> left;
-    for (const auto& end : ends)
-        left.push_back(LocalPointOf(ScreenPointOf(*end), endOffset));
-    float length = 0;
-    // As a finger would: on to the nearest that is left
-    while (!left.empty()) {
-        const auto nearest = std::ranges::min_element(
-            left, {}, [&](const Vec3& point) { return glm::distance(Vec2(way.back()), Vec2(point)); });
-        length += glm::distance(way.back(), *nearest);
-        way.push_back(*nearest);
-        left.erase(nearest);
-    }
-    _stroke = Stroke{};
-    for (const Vec3& point : way)
-        _stroke->Points.push_back(canvas.Frame().LocalToScreen(point));
+    const Vec3 from = LocalPointOf(ScreenPointOf(start), startOffset);
+    const Vec3 to = LocalPointOf(ScreenPointOf(end), endOffset);
+    _stroke = {canvas.Frame().LocalToScreen(from), canvas.Frame().LocalToScreen(to)};
     Object().SetLocalRotation(NoRotation);
-    Object().SetLocalPosition(way.front());
+    Object().SetLocalPosition(from);
     Animate("dragStart");
 
     _dragDropSequence.Kill();
-    auto sequence = Tween::Sequence(Object())
-                        .Append(Tween::LocalMove(Object(), way.front(), 0))
-                        .AppendCallback({this, [this] { Animate("dragStart"); }})
-                        .AppendInterval(PauseSeconds);
-    for (std::size_t leg = 1; leg < way.size(); ++leg) {
-        const float share = length > 0 ? glm::distance(way[leg - 1], way[leg]) / length : 1.0f / float(ends.size());
-        sequence.Append(Tween::LocalMove(Object(), way[leg], duration * share).WithEase(Ease::Linear));
-    }
-    _dragDropSequence = sequence.AppendCallback({this, [this] { Animate("dragEnd"); }})
+    _dragDropSequence = Tween::Sequence(Object())
+                            .Append(Tween::LocalMove(Object(), from, 0))
+                            .AppendCallback({this, [this] { Animate("dragStart"); }})
+                            .AppendInterval(PauseSeconds)
+                            .Append(Tween::LocalMove(Object(), to, duration).WithEase(Ease::Linear))
+                            .AppendCallback({this, [this] { Animate("dragEnd"); }})
                             .AppendInterval(PauseSeconds)
                             .Looped(Tween::Forever);
 }

@@ -13,9 +13,9 @@ class TutorialArrow : public VostrelBehaviour {
     CLASS(TutorialArrow, VostrelBehaviour);
 
 public:
-    // In pixels, from where the finger goes down to where it lifts
+    // In pixels
     struct Stroke {
-        std::vector<Vec2> Points;
+        Vec2 From, To;
     };
 
     static Ref<TutorialArrow> FindTemplate(const std::string& path);
@@ -26,10 +26,6 @@ public:
     void Hide();
     // Loops until it is hidden, between the places where the two are now.
     void DragFromTo(const SceneObject& start, Vec2 startOffset, const SceneObject& end, Vec2 endOffset, float duration);
-    // The same, on through all the ends, each time to the nearest that is left, at one speed that takes so long for the
-    // whole way.
-    void DragThrough(const SceneObject& start, Vec2 startOffset, std::span<const Ref<const SceneObject>> ends,
-                     Vec2 endOffset, float duration);
 
     // The drag that it shows, if any.
     const std::optional<Stroke>& ShownStroke() const { return _stroke; }

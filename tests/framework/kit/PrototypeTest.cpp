@@ -1,3 +1,4 @@
+#include "app/GameClasses.h"
 #include "framework/App.h"
 #include "framework/FrameworkClasses.h"
 #include "framework/kit/KitClasses.h"
@@ -138,6 +139,17 @@ TEST_F(Prototype, DataFromASheetIsSavedAndComesBackInANewRun)
     EXPECT_EQ(PrintJson(loaded.GetSnapshot()),
               R"({"speed":5,"sticky":true,"motto":"Sweet,\n'very' sweet",)"
               R"("sizes":[1.5,2.0],"prices":[{"Resource":"Coin","Amount":3}],"stock":{}})");
+}
+
+// The game's own classes are enough for a scene that configures itself from a sheet.
+TEST_F(Prototype, TheGamesScenesMayHoldASheetConfiguration)
+{
+    Restart();
+    RegisterGameClasses();
+    ClassRegistry::Add<Tuning>();
+    const SheetServer server("speed,7");
+    ASSERT_EQ(Launch(SheetConfig).Failure(), std::nullopt);
+    EXPECT_EQ(dynamic_cast<Tuning&>(*App::Get<AbstractRemoteConfig>().data()).speed, 7);
 }
 
 TEST_F(Prototype, ASheetThatRepeatsAKeyFailsTheStartUp)
