@@ -111,13 +111,17 @@ protected:
     void TakeTheFenceOut()
     {
         Play("tap ButtonBuildMenu\nwait 1\ntap ButtonDecoration\nwait 2");
-        const Vec2 card = Targets::Locate("BuildList_Deco_Fence");
-        Input::PostPointer(card, true);
+        PullUp("BuildList_Deco_Fence");
+        ASSERT_EQ(starts.size(), 1);
+    }
+
+    // Straight up from the card to the middle of the screen, out of the edges' reach
+    void PullUp(std::string_view card)
+    {
+        Input::PostPointer(Targets::Locate(card), true);
         driver.Frames(3);
         rig = {Pivot().Position()};
-        // Straight up to the middle of the screen, out of the edges' reach
         Slide({Input::PointerPosition().x, Middle().y});
-        ASSERT_EQ(starts.size(), 1);
     }
 
     // Carried on over the land to a free tile, the building comes along under the finger and the town holds still.
@@ -174,6 +178,14 @@ TEST_P(Carrying, ANewBuildingFollowsTheFingerOverTheLand)
     // The glide ends while the finger rests.
     Hold(1);
     CarryToAFreeTile(*InHand());
+
+    // Given back and taken again over the street, it waits where it starts, not where the first was left.
+    Play("tap ButtonCancel\nwait 1");
+    Pivot().SetPosition(OverTheStreet);
+    Play("wait 0.5");
+    PullUp("BuildList_Deco_Fence");
+    Release();
+    EXPECT_EQ(InHand()->Object().Position(), starts.back());
 }
 
 TEST_P(Carrying, ABuildingMovedInTheTownFollowsTheFinger)
