@@ -25,8 +25,7 @@ constexpr Vec3 OverTheStreet{36.2f, 0, 8.4f};
 constexpr float ScreensPerSecond = 1.25f;
 
 // A finger that carries a building over the town: the one from the build list, or one that stands in it. The town
-// stays still under it, but for the one glide to a new building and the pan at the screen's edges, which these
-// gestures keep away from.
+// stays still under it, but for the one glide to a new building and the pan near the screen's edges.
 class Carrying : public GameTest, public testing::WithParamInterface<Int2> {
 protected:
     Carrying()
@@ -135,11 +134,16 @@ protected:
         ExpectStillSince(from, "carrying");
         EXPECT_EQ(TileUnderFinger(), target);
         EXPECT_EQ(TileOf(model), target);
+    }
 
+    // Afterwards nothing moves.
+    void LetGo(const BuildingBehaviourData& model)
+    {
         const std::size_t released = rig.size() - 1;
+        const Vec3 position = model.Object().Position();
         Release();
         ExpectStillSince(released, "after the release");
-        EXPECT_EQ(TileOf(model), target);
+        EXPECT_EQ(model.Object().Position(), position);
     }
 
     std::vector<Vec3> rig;
@@ -165,11 +169,7 @@ TEST_P(Carrying, ANewBuildingStartsOnTheNearestLandAndTheTownGlidesOnlyToIt)
             glm::clamp(glm::dot(rig[frame] - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
         ASSERT_LT(glm::distance(rig[frame], Lerp(from, to, along)), 0.01f) << "frame " << frame;
     }
-    const std::size_t released = rig.size() - 1;
-    const Vec3 fence = InHand()->Object().Position();
-    Release();
-    ExpectStillSince(released, "after the release");
-    EXPECT_EQ(InHand()->Object().Position(), fence);
+    LetGo(*InHand());
 }
 
 TEST_P(Carrying, ANewBuildingFollowsTheFingerOverTheLand)
@@ -178,6 +178,7 @@ TEST_P(Carrying, ANewBuildingFollowsTheFingerOverTheLand)
     // The glide ends while the finger rests.
     Hold(1);
     CarryToAFreeTile(*InHand());
+    LetGo(*InHand());
 
     // Given back and taken again over the street, it waits where it starts, not where the first was left.
     Play("tap ButtonCancel\nwait 1");
@@ -203,6 +204,15 @@ TEST_P(Carrying, ABuildingMovedInTheTownFollowsTheFinger)
     ASSERT_TRUE(model->IsMovingBuildingAround);
     CarryToAFreeTile(*model);
     ExpectStillSince(0, "the whole move");
+
+    // Near the top edge the town pans, and it stops once the finger is back inside.
+    const std::size_t atEdge = rig.size() - 1;
+    Slide({Middle().x, ScreenSize().y * 0.95f});
+    Hold(0.3f);
+    EXPECT_GT(glm::distance(rig.back(), rig[atEdge]), 2);
+    Slide(Middle());
+    CarryToAFreeTile(*model);
+    LetGo(*model);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Carrying, testing::Values(Int2{540, 960}, Int2{1080, 2400}, Int2{1280, 720}),
