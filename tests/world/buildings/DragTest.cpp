@@ -1,3 +1,4 @@
+#include "drive/Finger.h"
 #include "drive/Targets.h"
 #include "framework/App.h"
 #include "framework/GameEvents.h"
@@ -21,8 +22,6 @@ namespace {
 
 // Where the camera of a grown town may stand: a street runs through the middle of the screen, and no tile lies there.
 constexpr Vec3 OverTheStreet{36.2f, 0, 8.4f};
-// As fast as the driver's finger
-constexpr float ScreensPerSecond = 1.25f;
 
 // A finger that carries a building over the town: the one from the build list, or one that stands in it. The town
 // stays still under it, but for the one glide to a new building and the pan near the screen's edges.
@@ -80,7 +79,7 @@ protected:
     void Slide(Vec2 to)
     {
         const Vec2 from = Input::PointerPosition();
-        const float stride = ScreensPerSecond * ScreenSize().y * driver.SecondsPerFrame();
+        const float stride = Finger::ScreensPerSecond * ScreenSize().y * driver.SecondsPerFrame();
         const int steps = std::max(1, CeilToInt(glm::distance(from, to) / stride));
         for (int step = 1; step <= steps; ++step)
             Frame(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)), true);
