@@ -11,7 +11,6 @@ namespace {
 constexpr int TapFrames = 3;
 constexpr int RestFrames = 3;
 constexpr double LongPressSeconds = 1.2;
-constexpr float ScreensPerSecond = 1.25f;
 constexpr int WheelFrames = 8;
 constexpr int PinchFrames = 24;
 constexpr float PinchReach = 0.15f;

@@ -9,6 +9,9 @@ namespace grellan {
 // Plays through the real input path, at a human pace. Points are pixels from the bottom left.
 class Finger {
 public:
+    // How fast it moves
+    static constexpr float ScreensPerSecond = 1.25f;
+
     explicit Finger(Driver& driver) : _driver(driver) {}
 
     void Tap(Vec2 point);

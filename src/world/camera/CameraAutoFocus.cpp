@@ -31,6 +31,8 @@ void CameraAutoFocus::OnCreated()
     GameEvents::BuildingSelected.Add(this, &Self::BuildingSelected);
     GameEvents::MinionSelected.Add(this, moveToSelected);
     GameEvents::BuildingPlacedOnGrid.Add(this, &Self::ActionBuildingPlacedOnGrid);
+    // Where the finger lets go of a new building, the town stops, so that the building stays under it.
+    GameEvents::BuildingMoveFinished.Add(this, [this] { _toPlacement.Kill(); });
     GameEvents::CameraMove.Add(this, &Self::CameraMove);
     TutorialEvents::CameraMove.Add(this, &Self::TutorialCameraMove);
     GameEvents::FocusCameraToPosition.Add(this, &Self::FixedFocusStart);
@@ -46,7 +48,7 @@ void CameraAutoFocus::BuildingSelected(const Ref<BuildingBehaviour>& building)
 
 void CameraAutoFocus::ActionBuildingPlacedOnGrid(const Ref<BuildingBehaviourData>& model, const BuildingDefinition&)
 {
-    CameraMove(model->Object().Position());
+    _toPlacement = Glide(model->Object().Position(), CameraAutomaticMoveSpeed);
 }
 
 void CameraAutoFocus::TutorialCameraMove(const CameraMoveEvent& evt)

@@ -48,6 +48,8 @@ private:
     SceneObject& CameraObject() const;
 
     Ref<CameraControls> _cameraControls;
+    // Toward a building just taken out of the build list, while the finger still holds it
+    Tween _toPlacement;
 };
 
 } // namespace grellan

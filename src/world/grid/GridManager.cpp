@@ -89,6 +89,24 @@ Ref<GridTile> GridManager::GetTileInCenterOfScreen() const
     return RayCastHelperSmall::RayCast<GridTile>(ray.origin, ray.direction, GridLayerMask, TriggerMode::Ignore);
 }
 
+// A street may run through the middle of the screen. The land beside it keeps the camera, which goes to a new
+// building, on what the player was looking at.
+Ref<GridTile> GridManager::GetFreeGridTileNearCenterOfScreen() const
+{
+    const Camera& camera = *Camera::Main();
+    const Vec3 center = RayCastHelperSmall::GetGroundPoint(camera, camera.PixelSize() / 2.0f);
+    Ref<GridTile> nearest;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const Ref<GridTile>& tile : _list) {
+        const float distance = glm::distance(tile->Object().Position(), center);
+        if (tile->IsFree() && distance < nearestDistance) {
+            nearest = tile;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 Ref<GridTile> GridManager::GetGridTileUnderMouse() const
 {
     return GetGridTile(RayCastHelperSmall::GetMouseGroundPoint(*Camera::Main()));

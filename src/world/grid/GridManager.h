@@ -32,6 +32,7 @@ public:
     Ref<GridTile> GetGridTile(Int3 gridPosition) const;
     Ref<GridTile> GetGridTile(std::int64_t hashPosition) const;
     Ref<GridTile> GetTileInCenterOfScreen() const;
+    Ref<GridTile> GetFreeGridTileNearCenterOfScreen() const;
     Ref<GridTile> GetGridTileUnderMouse() const;
     Ref<GridTile> GetRandomGridTile() const;
     Ref<GridTile> GetRandomFreeGridTile() const;

@@ -57,6 +57,8 @@ void BuildingDrag::Take(Model model)
 {
     _buildingBehaviourData = model;
     _currentMovingGridTile = {};
+    // Until the pointer finds the grid, the building waits where it stands, not where the last one was left.
+    _lastCorrectGritTile = TileAt(model->Object().Position());
     GetBuildingRenderers();
     ValidatePosition();
 }
@@ -92,11 +94,16 @@ void BuildingDrag::FollowPointer()
     ValidatePosition();
 }
 
-// The one that brings the middle of the footprint nearest to the pointer.
 Ref<GridTile> BuildingDrag::TileUnderPointer() const
 {
+    return TileAt(RayCastHelperSmall::GetMouseGroundPoint(*Camera::Main()));
+}
+
+// The one that brings the middle of the footprint nearest to the point.
+Ref<GridTile> BuildingDrag::TileAt(Vec3 point) const
+{
     const Vec3 middle = GridHelper::SnapBuildingModelToGrid(*_buildingBehaviourData, Vec3(0));
-    return App::GridManager().GetGridTile(RayCastHelperSmall::GetMouseGroundPoint(*Camera::Main()) + HalfTile - middle);
+    return App::GridManager().GetGridTile(point + HalfTile - middle);
 }
 
 void BuildingDrag::ValidatePosition()

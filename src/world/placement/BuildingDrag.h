@@ -43,6 +43,7 @@ private:
 
     void FollowPointer();
     Ref<GridTile> TileUnderPointer() const;
+    Ref<GridTile> TileAt(Vec3 point) const;
 
     void GetBuildingRenderers();
     void GreenTintBuilding() const { Tint(Green); }

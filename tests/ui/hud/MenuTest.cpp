@@ -46,6 +46,37 @@ TEST_F(MenuTest, TheFactoriesSayWhenEveryOneIsBuilt)
     EXPECT_THAT(PrintJson(Play("screen")["texts"]), testing::Not(testing::HasSubstr("Every factory")));
 }
 
+// Items that are locked or at their limit stay listed, but then none of them can be taken.
+TEST_F(MenuTest, AListWithNothingToTakeSaysWhenThereWillBe)
+{
+    auto buildAll = [x = 8.f](std::string_view category) mutable {
+        for (const auto& building : App::Definitions().GetDefinitions().Buildings) {
+            while (building.UiList == category && GameEvents::IsBuildingUnlocked(building.Id) &&
+                   GameEvents::IsBuildingLimitOk(building))
+                BuildingData::CreateNewBuilding(building, {x += 4, 0, 30}, NoRotation);
+        }
+    };
+    buildAll(Constants::CategoryBuilding);
+    Play(R"(tap ButtonBuildMenu
+            wait 1
+            tap ButtonBuildings
+            wait 2
+            expect screen.texts has Unlocks at level 2)");
+    auto& list = Find<UIBuildingsList>("BuildList");
+    EXPECT_EQ(list.DragHint->GetText(), "The next one unlocks at level 2");
+    // The fields are at the level's limit.
+    list.ShowCategory("Ecolab");
+    EXPECT_EQ(list.DragHint->GetText(), "The next one unlocks at level 2");
+    list.ShowCategory("Decoration");
+    EXPECT_EQ(list.DragHint->GetText(), "Drag one up into the town");
+
+    App::CurrentSaveData().PlayerSave.Level = 25;
+    Play("restart 0\nwait 1");
+    buildAll("Ecolab");
+    Find<UIBuildingsList>("BuildList").ShowCategory("Ecolab");
+    EXPECT_EQ(Find<UIBuildingsList>("BuildList").DragHint->GetText(), "Max limit reached");
+}
+
 TEST_F(MenuTest, ALevelUpPaysItsRewardsAndMarksWhatIsNew)
 {
     const int coins = Held("Coin");

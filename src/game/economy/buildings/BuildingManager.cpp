@@ -154,7 +154,7 @@ void BuildingManager::PlaceBuildingOnGrid(const BuildingDefinition& definition)
 
     auto tile = App::GridManager().GetTileInCenterOfScreen();
     if (!tile)
-        tile = App::GridManager().GetRandomFreeGridTile();
+        tile = App::GridManager().GetFreeGridTileNearCenterOfScreen();
     if (tile) {
         model->Object().SetRotation(NoRotation);
         model->Object().SetPosition(GridHelper::SnapBuildingModelToGrid(*model, tile->Object().Position()) +

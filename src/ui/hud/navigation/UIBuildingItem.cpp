@@ -20,12 +20,9 @@ namespace grellan {
 
 namespace {
 
-constexpr char LimitReached[] = "Max limit reached";
-
-std::string WhenMoreFields()
+std::string WhenMoreFields(int level)
 {
-    const int level = App::PlayerUnlockBehaviour().GetNextFieldUnlockLevel();
-    return level < 0 ? LimitReached : fmt::format("More unlocks at level {0}", level);
+    return level < 0 ? UIBuildingItem::LimitReached : fmt::format("More unlocks at level {0}", level);
 }
 
 } // namespace
@@ -36,14 +33,14 @@ void UIBuildingItem::SetData(const BuildingDefinition& definition)
     VisualElement::AttachMeHere(Object(), "BuildList_" + definition.Id);
     const BuildingBehaviourData& building = TemplateOf(definition);
     const bool belowLimit = GameEvents::IsBuildingLimitOk(definition);
-    const bool onOffer = GameEvents::IsBuildingUnlocked(definition.Id) && (belowLimit || !IsField());
+    const bool onOffer = GameEvents::IsBuildingUnlocked(definition.Id) && (belowLimit || !IsField(definition));
 
     _allowedToBuild = true;
     NameText->SetText(definition.DisplayName);
     Icon->SetSprite(building.Icon);
     WrapperTimeHolder->SetActive(onOffer);
     TextLockedInfo->Object().SetActive(false);
-    TextLimit->Object().SetActive(onOffer || IsField());
+    TextLimit->Object().SetActive(onOffer || IsField(definition));
     ShowLimit(belowLimit);
 
     if (onOffer) {
@@ -56,8 +53,22 @@ void UIBuildingItem::SetData(const BuildingDefinition& definition)
         return;
     }
     HideOffer();
-    const int level = App::PlayerUnlockBehaviour().GetBuildingUnlockLevel(definition.Id);
-    Refuse(IsField() ? WhenMoreFields() : fmt::format("Unlocks at level {0}", level));
+    const int level = NextUnlockLevel(definition);
+    Refuse(IsField(definition) ? WhenMoreFields(level) : fmt::format("Unlocks at level {0}", level));
+}
+
+bool UIBuildingItem::CanBeTaken(const BuildingDefinition& definition)
+{
+    return GameEvents::IsBuildingUnlocked(definition.Id) && GameEvents::IsBuildingLimitOk(definition);
+}
+
+int UIBuildingItem::NextUnlockLevel(const BuildingDefinition& definition)
+{
+    if (IsField(definition))
+        return App::PlayerUnlockBehaviour().GetNextFieldUnlockLevel();
+    if (GameEvents::IsBuildingUnlocked(definition.Id))
+        return -1;
+    return App::PlayerUnlockBehaviour().GetBuildingUnlockLevel(definition.Id);
 }
 
 void UIBuildingItem::ShowOffer(Int3 gridSize)
@@ -82,7 +93,7 @@ void UIBuildingItem::HideOffer()
 
 void UIBuildingItem::ShowLimit(bool belowLimit)
 {
-    const int limit = IsField()
+    const int limit = IsField(*_definition)
                           ? App::Definitions().GetPlayerLevelDefinition(App::Player().GetCurrentLevel()).MaxFieldCount
                           : _definition->Limit;
     TextLimit->SetText(limit < 0 ? "" : fmt::format("{0}/{1}", GameEvents::GetBuildingBuiltCount(*_definition), limit));
@@ -97,9 +108,9 @@ void UIBuildingItem::Refuse(const std::string& reason)
     TextLockedInfo->Object().SetActive(true);
 }
 
-bool UIBuildingItem::IsField() const
+bool UIBuildingItem::IsField(const BuildingDefinition& definition)
 {
-    return _definition->Id == Constants::Field;
+    return definition.Id == Constants::Field;
 }
 
 void UIBuildingItem::OnPointerDown(const PointerEvent&)

@@ -14,6 +14,8 @@ class UIBuildingItem : public UIBase, public IPointerDownHandler {
     CLASS(UIBuildingItem, UIBase);
 
 public:
+    static constexpr char LimitReached[] = "Max limit reached";
+
     Ref<Text> NameText, SizeText, TextConstructionDuration, TextLockedInfo, TextLimit;
     Ref<UIPrice> Price;
     Ref<Image> Icon;
@@ -30,6 +32,11 @@ public:
 
     void SetData(const BuildingDefinition& definition);
 
+    // Whether the player may take one out of the list now, cost aside
+    static bool CanBeTaken(const BuildingDefinition& definition);
+    // The level at which it, or one more of it, can be had; -1 when none will.
+    static int NextUnlockLevel(const BuildingDefinition& definition);
+
 private:
     void OnPointerDown(const PointerEvent&) override;
     void OnDeactivated() override;
@@ -39,7 +46,7 @@ private:
     void HideOffer();
     void ShowLimit(bool belowLimit);
     void Refuse(const std::string& reason);
-    bool IsField() const;
+    static bool IsField(const BuildingDefinition& definition);
     void StartPlacement();
 
     const BuildingDefinition* _definition = nullptr;

@@ -22,6 +22,19 @@ bool IsListed(const BuildingDefinition& building, const std::string& category)
            (category != Constants::CategoryBuilding || GameEvents::IsBuildingLimitOk(building));
 }
 
+// The first of two levels, where -1 stands for none.
+int Sooner(int level, int other)
+{
+    return level < 0 || (other >= 0 && other < level) ? other : level;
+}
+
+std::string Hint(bool canTakeOne, int nextLevel)
+{
+    if (canTakeOne)
+        return "Drag one up into the town";
+    return nextLevel < 0 ? UIBuildingItem::LimitReached : fmt::format("The next one unlocks at level {0}", nextLevel);
+}
+
 } // namespace
 
 void UIBuildingsList::ShowCategory(const std::string& category)
@@ -32,15 +45,19 @@ void UIBuildingsList::ShowCategory(const std::string& category)
     Text->SetText(App::Definitions().GetVariableDefinition(category).StringValue);
 
     _filling = Tween::Sequence(this);
-    bool isEmpty = true;
+    bool isEmpty = true, canTakeOne = false;
+    int nextLevel = -1;
     for (const BuildingDefinition& building : App::Definitions().GetDefinitions().Buildings) {
         if (!IsListed(building, category))
             continue;
         _filling.AppendInterval(SecondsPerItem).AppendCallback({this, [this, &building] { AddItem(building); }});
         isEmpty = false;
+        canTakeOne |= UIBuildingItem::CanBeTaken(building);
+        nextLevel = Sooner(nextLevel, UIBuildingItem::NextUnlockLevel(building));
     }
+    DragHint->SetText(Hint(canTakeOne, nextLevel));
     // Once the town has every factory, their list would be a bare shelf.
-    DragHint->SetActive(!isEmpty);
+    DragHint->Object().SetActive(!isEmpty);
     AllBuilt->SetActive(isEmpty);
     Open();
 }

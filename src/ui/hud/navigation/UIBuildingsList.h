@@ -15,8 +15,10 @@ public:
     Ref<SceneObject> Container;
     Ref<Button> ButtonClose;
     Ref<grellan::Text> Text;
-    // One of the two is shown: how to take an item, or that none is left to take.
-    Ref<SceneObject> DragHint, AllBuilt;
+    // Under the items: how to take one, or when there will be one to take.
+    Ref<grellan::Text> DragHint;
+    // In their place, once none is left to list
+    Ref<SceneObject> AllBuilt;
     FIELDS(BuildingButtonTemplate, Container, ButtonClose, Text, DragHint, AllBuilt);
 
     // Opens it; the items arrive one by one.
