@@ -35,6 +35,8 @@ std::shared_mutex secretsMutex;
 struct Secret {
     std::string value;
     bool anyCase = false;
+    // The bytes that may begin it, in any of its forms.
+    std::array<bool, 256> starts{};
 
     explicit Secret(std::string kept) : value(std::move(kept))
     {
@@ -42,13 +44,15 @@ struct Secret {
             return std::ranges::any_of(value, [&](unsigned char c) { return test(c) != 0; });
         };
         anyCase = has(&isdigit) && has(&isalpha);
+        const char first = value.front();
+        for (const char start : {first, Lower(first), static_cast<char>(std::toupper(first)), '%', '\\'})
+            starts[static_cast<unsigned char>(start)] = start == first || start == '%' || start == '\\' || anyCase;
     }
 
-    bool Same(char a, char b) const
-    {
-        return a == b ||
-               (anyCase && std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)));
-    }
+    // Letters of the basic alphabet alone, since a secret is matched byte by byte.
+    static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+    bool Same(char a, char b) const { return a == b || (anyCase && Lower(a) == Lower(b)); }
 
     // The length of the form of the secret that starts here, or 0.
     std::size_t MatchAt(std::string_view text, std::size_t start) const
@@ -61,6 +65,8 @@ struct Secret {
                 ++at;
                 continue;
             }
+            if (text[at] != '%' && text[at] != '\\')
+                return 0;
             const auto [escaped, width] = Unescaped(text.substr(at));
             if (width == 0 || !Same(escaped, wanted))
                 return 0;
@@ -96,17 +102,15 @@ struct Secret {
 
 // Longest first, so that a secret that holds another goes whole. A value kept twice is here twice.
 std::vector<Secret> secrets;
-// The bytes that may begin one of them, in any of its forms.
+// The bytes that may begin one of them
 std::array<bool, 256> startsASecret{};
 
 void NoteStarts()
 {
     startsASecret = {};
     for (const Secret& secret : secrets) {
-        const auto first = static_cast<unsigned char>(secret.value.front());
-        startsASecret[first] = startsASecret['%'] = startsASecret['\\'] = true;
-        if (secret.anyCase)
-            startsASecret[std::tolower(first)] = startsASecret[std::toupper(first)] = true;
+        for (std::size_t byte = 0; byte < startsASecret.size(); ++byte)
+            startsASecret[byte] = startsASecret[byte] || secret.starts[byte];
     }
 }
 
@@ -127,22 +131,25 @@ std::string StackTrace()
 std::string Strike(std::string text)
 {
     const std::shared_lock lock(secretsMutex);
+    if (secrets.empty())
+        return text;
     std::string struck;
     std::size_t copied = 0;
-    for (std::size_t at = 0; at < text.size();) {
+    const auto isStart = [](char c) { return startsASecret[static_cast<unsigned char>(c)]; };
+    for (auto at = std::ranges::find_if(text, isStart); at != text.end(); at = std::find_if(at, text.end(), isStart)) {
+        const std::size_t start = at - text.begin();
         std::size_t length = 0;
-        if (startsASecret[static_cast<unsigned char>(text[at])]) {
-            for (const Secret& secret : secrets) {
-                if ((length = secret.MatchAt(text, at)) != 0)
-                    break;
-            }
+        for (const Secret& secret : secrets) {
+            if (secret.starts[static_cast<unsigned char>(*at)] && (length = secret.MatchAt(text, start)) != 0)
+                break;
         }
         if (length == 0) {
             ++at;
             continue;
         }
-        struck.append(text, copied, at - copied).append(Logger::Withheld);
-        copied = at += length;
+        struck.append(text, copied, start - copied).append(Logger::Withheld);
+        copied = start + length;
+        at += static_cast<std::ptrdiff_t>(length);
     }
     if (copied == 0)
         return text;
