@@ -127,9 +127,11 @@ TEST_F(BackendRequests, QuoteAHugeBrokenAnswerInALineOfAFewKilobytes)
     const auto response = Await(backend.StartGameAsync());
     const std::string whole = "[ServerParseError] Server sent wrong data! error=" + response.Error.ErrorMessage;
     ASSERT_GT(whole.size(), 30 << 20);
+    constexpr std::size_t Ends = 2000;
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(whole.substr(0, Logger::LongestText) +
-                            fmt::format(" ... ({} more bytes left out)", whole.size() - Logger::LongestText)));
+                ElementsAre(AllOf(StartsWith(whole.substr(0, Ends)), HasSubstr(" bytes left out) ... "),
+                                  EndsWith(whole.substr(whole.size() - Ends)),
+                                  SizeIs(AllOf(Gt(Logger::LongestText - 100), Le(Logger::LongestText))))));
 }
 
 TEST_F(BackendRequests, TakeADiscoveryWithoutInitialDataForOneThatNeedsNone)
