@@ -12,8 +12,8 @@ Value ScriptedServer::Seen::Json() const
     return ParseJson(body);
 }
 
-ScriptedServer::ScriptedServer(const std::string& address)
-    : _server(std::bind_front(&ScriptedServer::Serve, this), address)
+ScriptedServer::ScriptedServer(const std::string& address, const LoopbackCertificate* certificate)
+    : _server(std::bind_front(&ScriptedServer::Serve, this), address, certificate)
 {}
 
 ScriptedServer::~ScriptedServer()
