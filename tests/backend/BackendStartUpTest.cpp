@@ -9,6 +9,7 @@
 #include "host/widgets/Text.h"
 #include "support/EchoServer.h"
 #include "support/OnlineTest.h"
+#include "support/TestCertificate.h"
 #include "ui/framework/UILoading.h"
 
 namespace grellan {
@@ -149,6 +150,25 @@ TEST_F(BackendStartUp, StrikesFromTheLogWhateverOfTheSessionAServerRepeats)
         // The report names the device in a field of its own, and nowhere else.
         EXPECT_THAT(ReplaceAll(report.body, "%7b%22device_id%22%3a%22" + device + "%22", "{"), Not(leaks));
     }
+    driver.Quit();
+}
+
+TEST_F(BackendStartUp, GoesOnlyToSecureEndpointsFromASecureDiscovery)
+{
+    const TestCertificate certificate;
+    ScriptedServer secure("127.0.0.1", &certificate.Files());
+    driver.Options().backendUrl = secure.Url("/get-endpoints");
+    WriteData("services.json", fmt::format(R"({{"TrustedCertificates": "{}"}})", certificate.Files().certificateFile));
+    // The stand-in lists plain addresses.
+    EXPECT_THAT([&] { driver.Start(); }, FailsWith("Get Endpoints from " + secure.Url("/get-endpoints") + " failed!"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("\"login\" is not https")));
+    EXPECT_THAT(secure.Requests(), SizeIs(1));
+
+    secure.Distort("/get-endpoints",
+                   [](const std::string& endpoints) { return ReplaceAll(endpoints, "http:", "https:"); });
+    Play("wait 3");
+    EXPECT_THAT(secure.Requests("/command_processing_collection"), Not(IsEmpty()));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     driver.Quit();
 }
 
