@@ -5,6 +5,8 @@
 #include "host/core/Clock.h"
 #include "host/core/Random.h"
 #include "host/core/Strings.h"
+#include "host/data/Json.h"
+#include "host/net/Encoding.h"
 #include "host/platform/Device.h"
 #include "host/widgets/Text.h"
 #include "support/EchoServer.h"
@@ -150,6 +152,33 @@ TEST_F(BackendStartUp, StrikesFromTheLogWhateverOfTheSessionAServerRepeats)
         // The report names the device in a field of its own, and nowhere else.
         EXPECT_THAT(ReplaceAll(report.body, "%7b%22device_id%22%3a%22" + device + "%22", "{"), Not(leaks));
     }
+    driver.Quit();
+}
+
+// The error report quotes an error's text, so it must lack whatever the logger struck.
+TEST_F(BackendStartUp, ReportsNoFormInWhichAnErrorRepeatsASecret)
+{
+    Play("wait 2");
+    const std::string device = Device::Identifier(), token = App::BackendExtension().Session().AuthenticationToken;
+    const auto capitals = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+        return text;
+    };
+    const std::string forms[] = {capitals(device), capitals(token), ReplaceAll(token, "-", "%2D"),
+                                 ReplaceAll(token, "-", "\\u002d"), ReplaceAll(capitals(token), "-", "%2d")};
+    for (const std::string& form : forms)
+        Logger::Error("echo: " + form);
+    Play("wait 1");
+    EXPECT_THAT(TakeErrors(), Each("echo: (withheld)"));
+
+    std::vector<std::string> reported;
+    for (const auto& report : server.Requests("/applogs/vopa/")) {
+        const std::string text = DecodePercents(report.body);
+        if (text.find("echo: ") != std::string::npos)
+            reported.push_back(ParseJson(text)["log_string"].AsText());
+    }
+    EXPECT_THAT(reported, SizeIs(std::size(forms)));
+    EXPECT_THAT(reported, Each("echo: (withheld)"));
     driver.Quit();
 }
 
