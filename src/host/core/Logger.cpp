@@ -44,13 +44,19 @@ struct Secret {
             return std::ranges::any_of(value, [&](unsigned char c) { return test(c) != 0; });
         };
         anyCase = has(&isdigit) && has(&isalpha);
-        const char first = value.front();
-        for (const char start : {first, Lower(first), static_cast<char>(std::toupper(first)), '%', '\\'})
-            starts[static_cast<unsigned char>(start)] = start == first || start == '%' || start == '\\' || anyCase;
+        const auto mayStart = [&](char c) { starts[static_cast<unsigned char>(c)] = true; };
+        for (const char escape : {'%', '\\'})
+            mayStart(escape);
+        mayStart(value.front());
+        if (anyCase) {
+            mayStart(Lower(value.front()));
+            mayStart(Upper(value.front()));
+        }
     }
 
     // Letters of the basic alphabet alone, since a secret is matched byte by byte.
     static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+    static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
     bool Same(char a, char b) const { return a == b || (anyCase && Lower(a) == Lower(b)); }
 
