@@ -34,7 +34,7 @@ void ForgetThePeak()
 }
 
 // A definitions export that answers every table at once with 32 MiB that are no table: what all the answers under way
-// may hold together. Before they had a bound of their own, this took about a gigabyte.
+// may hold together. Before they had a bound of their own, this took two gigabytes.
 void LoadTablesFromAHostileExport(benchmark::State& state)
 {
     Logger::SetEchoLevel(LogLevel::Exception);
