@@ -33,6 +33,7 @@ constexpr auto Names = std::to_array<std::string_view>({
     "SurveyHost",
     "DefinitionsExportUrl",
     "SpreadsheetHost",
+    "TrustedCertificates",
 });
 
 // "DevDwhHost" is GRELLAN_DEV_DWH_HOST.

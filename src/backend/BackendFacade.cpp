@@ -36,6 +36,36 @@ auto MapByName(const std::vector<EndpointData>& endpoints)
     return urls;
 }
 
+bool IsSecure(std::string_view url)
+{
+    constexpr std::string_view Secure = "https://";
+    return url.size() >= Secure.size() && std::ranges::equal(url.substr(0, Secure.size()), Secure, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+// A secure discovery that hands out plain addresses would send the device id and the tokens in the clear. An empty
+// address sends nothing.
+std::optional<std::string> FindPlainAddress(std::string_view discoveryUrl, const EndpointsData& endpoints)
+{
+    if (!IsSecure(discoveryUrl))
+        return std::nullopt;
+    const auto refusal = [](std::string_view name, std::string_view url) {
+        return fmt::format("Refused the endpoints: {} is not https, though discovery is ({})", name, url);
+    };
+    for (const EndpointData& endpoint : endpoints.Endpoints) {
+        if (!endpoint.Url.empty() && !IsSecure(endpoint.Url))
+            return refusal(fmt::format("\"{}\"", endpoint.Name), endpoint.Url);
+    }
+    for (const auto& group : endpoints.InitialDataUrls) {
+        for (const std::string& url : group) {
+            if (!url.empty() && !IsSecure(url))
+                return refusal("an initial data address", url);
+        }
+    }
+    return std::nullopt;
+}
+
 template <class Sender>
 Sender& Started(std::optional<Sender>& sender)
 {
@@ -73,6 +103,13 @@ Task<ResponseData> BackendFacade::GetEndpointsAsync(std::string apiUrl)
     }
     if (!response.Data)
         throw Error("The server's list of endpoints holds no data");
+    if (const auto plain = FindPlainAddress(apiUrl, *response.Data)) {
+        Log::Error(*plain, LOG_TAG);
+        ResponseData refused;
+        refused.Time = _backendTime.GetLastTime();
+        refused.Error = {.Message = *plain, .ErrorMessage = *plain};
+        co_return refused;
+    }
     _backendTime.SyncTime(response.Time);
     _endpoints = MapByName(response.Data->Endpoints);
     _initialDataUrls = response.Data->InitialDataUrls;

@@ -5,10 +5,13 @@
 #include "host/core/Clock.h"
 #include "host/core/Random.h"
 #include "host/core/Strings.h"
+#include "host/data/Json.h"
+#include "host/net/Encoding.h"
 #include "host/platform/Device.h"
 #include "host/widgets/Text.h"
 #include "support/EchoServer.h"
 #include "support/OnlineTest.h"
+#include "support/TestCertificate.h"
 #include "ui/framework/UILoading.h"
 
 namespace grellan {
@@ -149,6 +152,52 @@ TEST_F(BackendStartUp, StrikesFromTheLogWhateverOfTheSessionAServerRepeats)
         // The report names the device in a field of its own, and nowhere else.
         EXPECT_THAT(ReplaceAll(report.body, "%7b%22device_id%22%3a%22" + device + "%22", "{"), Not(leaks));
     }
+    driver.Quit();
+}
+
+// The error report quotes an error's text, so it must lack whatever the logger struck.
+TEST_F(BackendStartUp, ReportsNoFormInWhichAnErrorRepeatsASecret)
+{
+    Play("wait 2");
+    const std::string device = Device::Identifier(), token = App::BackendExtension().Session().AuthenticationToken;
+    const auto capitals = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+        return text;
+    };
+    const std::string forms[] = {capitals(device), capitals(token), ReplaceAll(token, "-", "%2D"),
+                                 ReplaceAll(token, "-", "\\u002d"), ReplaceAll(capitals(token), "-", "%2d")};
+    for (const std::string& form : forms)
+        Logger::Error("echo: " + form);
+    Play("wait 1");
+    EXPECT_THAT(TakeErrors(), Each("echo: (withheld)"));
+
+    std::vector<std::string> reported;
+    for (const auto& report : server.Requests("/applogs/vopa/")) {
+        const std::string text = DecodePercents(report.body);
+        if (text.find("echo: ") != std::string::npos)
+            reported.push_back(ParseJson(text)["log_string"].AsText());
+    }
+    EXPECT_THAT(reported, SizeIs(std::size(forms)));
+    EXPECT_THAT(reported, Each("echo: (withheld)"));
+    driver.Quit();
+}
+
+TEST_F(BackendStartUp, GoesOnlyToSecureEndpointsFromASecureDiscovery)
+{
+    const TestCertificate certificate;
+    ScriptedServer secure("127.0.0.1", &certificate.Files());
+    driver.Options().backendUrl = secure.Url("/get-endpoints");
+    WriteData("services.json", fmt::format(R"({{"TrustedCertificates": "{}"}})", certificate.Files().certificateFile));
+    // The stand-in lists plain addresses.
+    EXPECT_THAT([&] { driver.Start(); }, FailsWith("Get Endpoints from " + secure.Url("/get-endpoints") + " failed!"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("\"login\" is not https")));
+    EXPECT_THAT(secure.Requests(), SizeIs(1));
+
+    secure.Distort("/get-endpoints",
+                   [](const std::string& endpoints) { return ReplaceAll(endpoints, "http:", "https:"); });
+    Play("wait 3");
+    EXPECT_THAT(secure.Requests("/command_processing_collection"), Not(IsEmpty()));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     driver.Quit();
 }
 

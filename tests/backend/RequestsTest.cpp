@@ -2,6 +2,8 @@
 #include "backend/tracking/DwhEventTracking.h"
 #include "host/core/Clock.h"
 #include "host/core/Strings.h"
+#include "host/platform/Configuration.h"
+#include "support/TestCertificate.h"
 
 namespace grellan {
 
@@ -127,9 +129,53 @@ TEST_F(BackendRequests, QuoteAHugeBrokenAnswerInALineOfAFewKilobytes)
     const auto response = Await(backend.StartGameAsync());
     const std::string whole = "[ServerParseError] Server sent wrong data! error=" + response.Error.ErrorMessage;
     ASSERT_GT(whole.size(), 30 << 20);
+    constexpr std::size_t Ends = 2000;
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(whole.substr(0, Logger::LongestText) +
-                            fmt::format(" ... ({} more bytes left out)", whole.size() - Logger::LongestText)));
+                ElementsAre(AllOf(StartsWith(whole.substr(0, Ends)), HasSubstr(" bytes left out) ... "),
+                                  EndsWith(whole.substr(whole.size() - Ends)),
+                                  SizeIs(AllOf(Gt(Logger::LongestText - 100), Le(Logger::LongestText))))));
+}
+
+// A secure discovery that lists plain endpoints would have the device id and the tokens sent in the clear.
+TEST_F(BackendRequests, TakeOnlySecureEndpointsFromASecureDiscovery)
+{
+    const TestCertificate certificate;
+    ScriptedServer secure("127.0.0.1", &certificate.Files());
+    Configuration::Set("TrustedCertificates", certificate.Files().certificateFile);
+    const std::string origin = secure.Url(), plain = "http" + origin.substr(5);
+    const auto discover = [&](const std::string& endpoints) {
+        secure.On("/get-endpoints", {ScriptedServer::Success(endpoints)});
+        return Await(backend.GetEndpointsAsync(secure.Url("/get-endpoints")));
+    };
+    const auto listing = [&](const std::string& login, const std::string& initialData) {
+        return fmt::format(R"({{"Endpoints":[{{"Name":"login","Url":"{}"}},{{"Name":"applogs","Url":""}}],
+            "InitialDataUrls":[["{}"]]}})",
+                           login, initialData);
+    };
+
+    const struct {
+        std::string endpoints, refusal;
+    } refused[] = {
+        {listing(plain + "/login", origin + "/initial_data"), "\"login\" is not https"},
+        {listing(origin + "/login", plain + "/initial_data"), "an initial data address is not https"},
+        {listing("ftp://127.0.0.1/login", origin + "/initial_data"), "\"login\" is not https"},
+    };
+    for (const auto& [endpoints, refusal] : refused) {
+        const ResponseData response = discover(endpoints);
+        EXPECT_FALSE(response.Success);
+        EXPECT_THAT(response.Error.Message, HasSubstr(refusal));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refusal)));
+        EXPECT_EQ(backend.GetUrl("login"), "");
+    }
+
+    ASSERT_TRUE(discover(listing("HTTPS" + origin.substr(5) + "/login", origin + "/initial_data")).Success);
+    EXPECT_TRUE(Await(backend.LoginAsync({.LoginType = "device_id", .Identity = "device"})).Success);
+    EXPECT_THAT(secure.Requests("/login"), SizeIs(1));
+
+    // Without the test's own authority, the server is a stranger.
+    Configuration::Set("TrustedCertificates", "");
+    EXPECT_EQ(discover(listing(origin + "/login", "")).Error.StatusCode, 5002);
+    TakeErrors();
 }
 
 TEST_F(BackendRequests, TakeADiscoveryWithoutInitialDataForOneThatNeedsNone)

@@ -12,8 +12,8 @@ Value ScriptedServer::Seen::Json() const
     return ParseJson(body);
 }
 
-ScriptedServer::ScriptedServer(const std::string& address)
-    : _server(std::bind_front(&ScriptedServer::Serve, this), address)
+ScriptedServer::ScriptedServer(const std::string& address, const LoopbackCertificate* certificate)
+    : _server(std::bind_front(&ScriptedServer::Serve, this), address, certificate)
 {}
 
 ScriptedServer::~ScriptedServer()
@@ -56,8 +56,13 @@ ScriptedServer::Reply ScriptedServer::Failure(int code, const std::string& messa
 void ScriptedServer::Serve(const httplib::Request& request, httplib::Response& response)
 {
     Answer(request, response);
-    const std::lock_guard lock(_mutex);
-    if (const auto& distortion = _distortions[request.target])
+    std::function<std::string(const std::string&)> distortion;
+    {
+        const std::lock_guard lock(_mutex);
+        distortion = _distortions[request.target];
+    }
+    // Outside the lock, so that it may wait for other requests.
+    if (distortion)
         response.body = distortion(response.body);
 }
 

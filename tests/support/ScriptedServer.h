@@ -30,7 +30,7 @@ public:
         Value Json() const;
     };
 
-    explicit ScriptedServer(const std::string& address = "127.0.0.1");
+    explicit ScriptedServer(const std::string& address = "127.0.0.1", const LoopbackCertificate* certificate = nullptr);
     ~ScriptedServer();
 
     std::string Url(const std::string& path = {}) const { return _server.Origin() + path; }

@@ -10,10 +10,22 @@ namespace {
 
 constexpr std::size_t ThreadCount = 3;
 
+std::unique_ptr<httplib::Server> ServerFor(const LoopbackCertificate* certificate)
+{
+    if (!certificate)
+        return std::make_unique<httplib::Server>();
+    auto server =
+        std::make_unique<httplib::SSLServer>(certificate->certificateFile.c_str(), certificate->keyFile.c_str());
+    if (!server->is_valid())
+        throw Error("The embedded server cannot use the certificate {}", certificate->certificateFile);
+    return server;
+}
+
 } // namespace
 
-LoopbackServer::LoopbackServer(const Handler& handler, const std::string& address)
-    : _server(std::make_unique<httplib::Server>())
+LoopbackServer::LoopbackServer(const Handler& handler, const std::string& address,
+                               const LoopbackCertificate* certificate)
+    : _server(ServerFor(certificate))
 {
     if (!address.starts_with("127."))
         throw Error("{} is not a loopback address", address);
@@ -31,7 +43,7 @@ LoopbackServer::LoopbackServer(const Handler& handler, const std::string& addres
         throw Error("The embedded server found no free port on {}", address);
     // The library's backlog is 5, and each caller beyond it would wait a second.
     listen(*socket, SOMAXCONN);
-    _origin = fmt::format("http://{}:{}", address, port);
+    _origin = fmt::format("{}://{}:{}", certificate ? "https" : "http", address, port);
 
     _listener = std::thread([this] { _server->listen_after_bind(); });
     // A server that is not yet running would miss the order to stop.

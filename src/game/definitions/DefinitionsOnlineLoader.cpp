@@ -3,8 +3,11 @@
 #include "framework/Log.h"
 #include "game/definitions/DefinitionFactory.h"
 #include "game/definitions/DefinitionsData.h"
+#include "host/net/Encoding.h"
 #include "host/net/Http.h"
 #include "host/platform/Configuration.h"
+
+#include <ranges>
 
 namespace grellan {
 
@@ -41,6 +44,20 @@ std::string UrlOf(const std::string& sheet)
     return fmt::format("{}{}action=get&sheet={}", address, address.find('?') == std::string::npos ? '?' : '&', sheet);
 }
 
+// Whatever the setting's own query holds, such as a password, a server may repeat in its answer.
+std::vector<LogSecret> SecretsOf(const std::string& address)
+{
+    std::vector<LogSecret> secrets;
+    const std::size_t query = address.find('?');
+    if (query == std::string::npos)
+        return secrets;
+    for (const auto part : std::views::split(std::string_view(address).substr(query + 1), '&')) {
+        const std::string_view parameter(part.begin(), part.end());
+        secrets.emplace_back(DecodePercents(parameter.substr(parameter.find('=') + 1)));
+    }
+    return secrets;
+}
+
 std::optional<std::string> FindFault(const HttpResponse& response)
 {
     if (!response.Succeeded())
@@ -63,6 +80,7 @@ void DefinitionsOnlineLoader::LoadDefinitions(CompletionCallback callbackAllLoad
     _definitionsData = &definitionsData;
     _definitionsData->Clear();
     _loadedSheets = 0;
+    _addressSecrets = SecretsOf(Configuration::Get("DefinitionsExportUrl"));
     for (const char* sheet : AllSheets)
         StartRoutine(this, LoadSheet(sheet));
 }

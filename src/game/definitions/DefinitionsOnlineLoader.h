@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/startup/Outcome.h"
+#include "host/core/Logger.h"
 #include "host/core/Routine.h"
 #include "host/scene/Component.h"
 
@@ -27,6 +28,7 @@ private:
     CompletionCallback _callbackAllLoaded;
     FailureCallback _callbackFailed;
     DefinitionsData* _definitionsData = nullptr;
+    std::vector<LogSecret> _addressSecrets;
 };
 
 } // namespace grellan

@@ -24,7 +24,7 @@ class Logger {
 public:
     // What stands in the place of a secret.
     static constexpr std::string_view Withheld = "(withheld)";
-    // Bytes of an entry's text beyond this are left out, and a note says how many.
+    // A longer text keeps its head and its end, and a note in their place says how many bytes of the middle it lost.
     static constexpr std::size_t LongestText = 4096;
 
     static void Write(LogLevel level, std::string_view text);
@@ -46,6 +46,8 @@ public:
 
 // Keeps a text out of the log for as long as it lives: wherever it stands in an entry's text or stack trace, the
 // entry shows Logger::Withheld instead. For tokens, and for anything else that would let a reader act as the player.
+// It is struck also where a server repeats it escaped: percent-encoded, with its slashes as "\/" or its bytes as JSON
+// escapes, and, when it holds letters and digits both, in any case of its letters.
 // A value shorter than six bytes is not kept, since it would strike ordinary words.
 class LogSecret {
 public:

@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 
+#include <charconv>
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <random>
@@ -48,6 +49,22 @@ std::string EncodeFormValue(std::string_view text)
             encoded += character;
     }
     return encoded;
+}
+
+std::string DecodePercents(std::string_view text)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned byte = 0;
+        const char* digits = text.data() + i + 1;
+        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
 }
 
 std::string NewGuid()

@@ -13,6 +13,9 @@ std::string Md5(std::string_view bytes);
 // Percent-encodes a text as the value of a posted form.
 std::string EncodeFormValue(std::string_view text);
 
+// Undoes percent-encoding; a '%' that two hexadecimal digits do not follow stands for itself.
+std::string DecodePercents(std::string_view text);
+
 // A new random identifier in its 36-character form. It leaves the run's random stream alone.
 std::string NewGuid();
 

@@ -3,6 +3,7 @@
 #include "host/core/Run.h"
 #include "host/net/HttpConnection.h"
 #include "host/net/Worker.h"
+#include "host/platform/Configuration.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 constexpr std::size_t MostIdleConnections = 4;
 
 struct Client {
-    double timeoutSeconds = 30;
+    HttpSettings settings;
     std::vector<std::unique_ptr<HttpConnection>> idle;
 
     std::unique_ptr<HttpConnection> Borrow()
@@ -37,16 +38,18 @@ struct Client {
 Task<HttpResponse> Http::Send(HttpRequest request, std::stop_token cancellation)
 {
     Client& client = PerRun<Client>();
-    const double timeout = client.timeoutSeconds;
+    HttpSettings settings = client.settings;
+    settings.certificateAuthorities = Configuration::Get("TrustedCertificates");
     auto connection = client.Borrow();
     HttpResponse response;
     Worker worker([&](std::stop_token abandoned) {
         std::stop_source either;
         const auto stop = [&] { either.request_stop(); };
         const std::stop_callback whenAbandoned(abandoned, stop), whenCancelled(cancellation, stop);
-        response = connection->Exchange(request, timeout, either.get_token());
+        response = connection->Exchange(request, settings, either.get_token());
     });
     co_await worker;
+    connection->ForgetAnswer();
     client.Return(std::move(connection));
     co_return response;
 }
@@ -58,7 +61,7 @@ Task<HttpResponse> Http::Get(std::string url)
 
 void Http::SetTimeout(double seconds)
 {
-    PerRun<Client>().timeoutSeconds = seconds;
+    PerRun<Client>().settings.timeoutSeconds = seconds;
 }
 
 } // namespace grellan

@@ -26,7 +26,7 @@ enum class HttpResult {
     ProtocolError,
     // No connection, no such host, no trusted certificate, or an answer that broke off.
     ConnectionError,
-    // The body could not be unpacked, or is absurdly large.
+    // The body could not be unpacked, or is absurdly large, alone or with the other answers under way.
     DataProcessingError,
     // Never sent: its address is not http or https, a header holds a line break, or it would take its headers or
     // its body along a redirect.
@@ -46,7 +46,8 @@ struct HttpResponse {
 };
 
 // Web requests. Each runs on a worker, and ends at once when the routine that awaits it does.
-// They verify TLS, unpack gzip and deflate, and use the system's proxy for all but loopback addresses.
+// They verify TLS, against the authorities of the file that the setting TrustedCertificates names if it is given,
+// unpack gzip and deflate, and use the system's proxy for all but loopback addresses.
 class Http {
 public:
     static Task<HttpResponse> Send(HttpRequest request, std::stop_token cancellation = {});

@@ -4,15 +4,20 @@
 #include "host/core/Strings.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <curl/curl.h>
+#include <malloc.h>
 
 namespace grellan {
 
 namespace {
 
 constexpr long MostRedirects = 10;
+constexpr std::size_t Mebibyte = 1 << 20;
 // A small compressed answer can unpack to more than the machine has memory for.
-constexpr std::size_t LargestBody = 32 << 20;
+constexpr std::size_t LargestBody = 32 * Mebibyte;
+// And many at once would hold many times that. No answer that the game asks for is more than a few kilobytes.
+constexpr std::size_t LargestBodies = 64 * Mebibyte;
 constexpr int LongestPollMilliseconds = 1000;
 constexpr const char* WebProtocols = "http,https";
 
@@ -67,14 +72,31 @@ HttpResult ResultOf(CURLcode code)
     }
 }
 
+// What the answers under way hold together, on all connections
+std::atomic<std::size_t> bodiesHeld;
+
+bool TakeForBodies(std::size_t bytes)
+{
+    std::size_t held = bodiesHeld;
+    do {
+        if (held + bytes > LargestBodies)
+            return false;
+    } while (!bodiesHeld.compare_exchange_weak(held, held + bytes));
+    return true;
+}
+
 // One request as the library sees it, and what has come back for it.
 class Transfer {
 public:
-    Transfer(CURLM* transfers, const HttpRequest& request, double timeoutSeconds) : _transfers(transfers)
+    // The body's memory is counted in `held` until the connection's owner forgets the answer.
+    Transfer(CURLM* transfers, const HttpRequest& request, const HttpSettings& settings, std::size_t& held)
+        : _transfers(transfers), _held(held)
     {
         SetRoute(request);
         SetMessage(request);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutSeconds * 1000));
+        if (!settings.certificateAuthorities.empty())
+            Set(CURLOPT_CAINFO, settings.certificateAuthorities.c_str());
         Set(CURLOPT_NOSIGNAL, 1L);
         // A quit does not wait for a name server.
         Set(CURLOPT_QUICK_EXIT, 1L);
@@ -98,7 +120,7 @@ public:
             response.error = _reason.empty() ? fmt::format("HTTP {}", status) : _reason;
         } else if (code != CURLE_OK) {
             response.result = ResultOf(code);
-            response.error = *_error ? _error : curl_easy_strerror(code);
+            response.error = !_refusal.empty() ? _refusal : *_error ? _error : curl_easy_strerror(code);
         }
         return response;
     }
@@ -154,24 +176,57 @@ private:
 
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, Transfer* self)
     {
-        if (self->_body.size() + size > LargestBody)
-            return 0;
-        self->_body.append(data, size);
-        return size;
+        return self->Keep({data, size}) ? size : 0;
+    }
+
+    // The body grows as a string does, and the memory it takes is counted before it is taken.
+    bool Keep(std::string_view data)
+    {
+        const std::size_t needed = _body.size() + data.size();
+        if (needed > LargestBody)
+            return Refuse(fmt::format("The answer is larger than {} MiB", LargestBody / Mebibyte));
+        if (needed > _held) {
+            const std::size_t grown = std::min(std::max(needed, 2 * _held), LargestBody);
+            if (!TakeForBodies(grown - _held))
+                return Refuse(fmt::format("The answers under way would hold more than {} MiB together",
+                                          LargestBodies / Mebibyte));
+            _held = grown;
+            _body.reserve(grown);
+        }
+        _body.append(data);
+        return true;
+    }
+
+    bool Refuse(std::string reason)
+    {
+        _refusal = std::move(reason);
+        std::string().swap(_body);
+        bodiesHeld -= std::exchange(_held, 0);
+        return false;
     }
 
     CURLM* _transfers;
-    std::string _reason, _body;
+    std::size_t& _held;
+    std::string _reason, _body, _refusal;
     char _error[CURL_ERROR_SIZE] = {};
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<CURL, curl_easy_cleanup> _handle{curl_easy_init()};
 };
 
+// The allocator raises its bar for giving a block pages of its own to the largest block freed so far. After one large
+// answer every worker thread's arena would then keep that much memory for good, many times over. Held where it starts,
+// the bar gives each large answer pages that go back to the system with it.
+void GiveLargeBlocksBack()
+{
+    constexpr int OwnPagesFrom = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, OwnPagesFrom);
+}
+
 } // namespace
 
 HttpConnection::HttpConnection()
 {
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    [[maybe_unused]] static const CURLcode started = (GiveLargeBlocksBack(), curl_global_init(CURL_GLOBAL_DEFAULT));
     _transfers = curl_multi_init();
     if (!_transfers)
         throw Error("The HTTP library did not start");
@@ -179,15 +234,23 @@ HttpConnection::HttpConnection()
 
 HttpConnection::~HttpConnection()
 {
+    ForgetAnswer();
     curl_multi_cleanup(_transfers);
 }
 
-HttpResponse HttpConnection::Exchange(const HttpRequest& request, double timeoutSeconds, const std::stop_token& stop)
+void HttpConnection::ForgetAnswer()
 {
+    bodiesHeld -= std::exchange(_answerBytes, 0);
+}
+
+HttpResponse HttpConnection::Exchange(const HttpRequest& request, const HttpSettings& settings,
+                                      const std::stop_token& stop)
+{
+    ForgetAnswer();
     if (const auto fault = FindFault(request))
         return {.result = HttpResult::InvalidRequest, .error = *fault};
 
-    Transfer transfer(_transfers, request, timeoutSeconds);
+    Transfer transfer(_transfers, request, settings, _answerBytes);
     const std::stop_callback wakeUp(stop, [this] { curl_multi_wakeup(_transfers); });
     while (!stop.stop_requested()) {
         int count = 0;

@@ -27,16 +27,15 @@ protected:
         Export("Tutorials", {R"([{"Id":"One"}])"});
     }
 
-    void Export(std::string_view sheet, const ScriptedServer::Reply& reply)
-    {
-        server.On(fmt::format("/export?action=get&sheet={}", sheet), {reply});
-    }
+    void Export(std::string_view sheet, const ScriptedServer::Reply& reply) { exports[std::string(sheet)] = reply; }
 
-    // What the start-up step answered
-    std::vector<std::string> Load()
+    // What the start-up step answered, with the address's own query, if any
+    std::vector<std::string> Load(const std::string& query = {})
     {
+        for (const auto& [sheet, reply] : exports)
+            server.On(fmt::format("/export?{}{}action=get&sheet={}", query, query.empty() ? "" : "&", sheet), {reply});
         RegisterGameClasses();
-        Configuration::Set("DefinitionsExportUrl", server.Url("/export"));
+        Configuration::Set("DefinitionsExportUrl", server.Url("/export") + (query.empty() ? "" : "?" + query));
         WaitForThread::SetPatience(std::chrono::seconds(20));
         Build("{AppController: {}, Definitions: {LoadDefinitionsOnline: true}, VostrelGameSave: {}, PlayerController: "
               "{}}");
@@ -47,6 +46,7 @@ protected:
         return answers;
     }
 
+    std::map<std::string, ScriptedServer::Reply> exports;
     ScriptedServer server;
 };
 
@@ -69,6 +69,15 @@ TEST_F(OnlineDefinitions, FailOnceWithTheNameOfTheFirstBadTable)
                             "[DefinitionsOnlineLoader] Wrong content (not json): [], Skins",
                             "[DefinitionsOnlineLoader] WebRequest.result: ProtocolError, error: Not Found, Offers",
                             EndsWith(", Blockers")));
+}
+
+TEST_F(OnlineDefinitions, KeepThePasswordOfTheirAddressOutOfTheLog)
+{
+    Export("Products", {"<p>Denied: /export?user=developer&password=x7%2Bk/Q%3D&action=get&sheet=Products</p>"});
+    Export("Jobs", {R"({"password":"X7+K\/q="})"});
+    EXPECT_THAT(Load("user=developer&password=x7%2Bk/Q%3D"), ElementsAre("The table Products could not be loaded"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("user=(withheld)&password=(withheld)&action"),
+                                          HasSubstr(R"x({"password":"(withheld)"})x")));
 }
 
 TEST_F(OnlineDefinitions, FailWithTheNameOfATableThatTakesTooLong)

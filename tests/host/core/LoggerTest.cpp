@@ -43,15 +43,40 @@ TEST_F(TheLog, StrikesEachSecretWhereverItStandsForAsLongAsItIsKept)
     EXPECT_THAT(Hear("secret-one"), Each("secret-one"));
 }
 
+// Servers and libraries that repeat what they were sent escape it in their own ways, and some of them mix the ways.
+TEST_F(TheLog, StrikesTheFormsInWhichAServerRepeatsASecret)
+{
+    const LogSecret token("tK+9/xQ="), device("0a1b2c3d4e5f"), word("secret-access");
+    const std::string echoes[] = {
+        "tK+9/xQ=",       "tK%2B9%2FxQ%3D",         "tK%2b9%2fxQ%3d",      "tK%2B9/xQ%3D",
+        "tK+9\\/xQ=",     "tK\\u002B9\\/xQ\\u003d", "0A1B2C3D4E5F",        "0a1B2c3D4e5F",
+        "0A1B2C%33D4E5F", "secret%2Daccess",        "secret\\u002daccess",
+    };
+    for (const std::string& echo : echoes)
+        EXPECT_THAT(Hear("said [" + echo + "]"), Each("said [(withheld)]")) << echo;
+
+    // Letters alone may be words, and a cut or a broken escape is not the secret.
+    const std::string kept[] = {
+        "SECRET-ACCESS", "secret-acces", "tK+9/xQ", "tK%2G9/xQ=", "tK%2", "0a1b2c3d4e5", "%", ""};
+    for (const std::string& text : kept)
+        EXPECT_THAT(Hear(text), Each(text));
+    EXPECT_THAT(Hear("0a1b2c3d4e5f0A1B2C3D4E5F/tK+9/xQ=!"), Each("(withheld)(withheld)/(withheld)!"));
+}
+
 TEST_F(TheLog, CutsALongTextBetweenCharactersAndSaysHowMuchIsLeftOut)
 {
     std::string accents;
     for (int i = 0; i < 3000; ++i)
         accents += "é";
-    const std::string heardLong = Hear("a" + accents).at(0);
-    EXPECT_EQ(heardLong, "a" + accents.substr(0, Logger::LongestText - 2) + " ... (1906 more bytes left out)");
+    // About 2 KB at each end, less the half character at the head's
+    const std::string heard = Hear("a" + accents + "error=refused").at(0);
+    const std::string head = "a" + accents.substr(0, 2030), tail = accents.substr(0, 2020) + "error=refused";
+    EXPECT_EQ(heard, head + " ... (1950 bytes left out) ... " + tail);
+    EXPECT_LE(heard.size(), Logger::LongestText);
     const std::string fits(Logger::LongestText, 'x');
     EXPECT_THAT(Hear(fits), Each(fits));
+    EXPECT_THAT(Hear(fits + "y"),
+                Each(std::string(2032, 'x') + " ... (32 bytes left out) ... " + std::string(2032, 'x') + "y"));
 }
 
 } // namespace
