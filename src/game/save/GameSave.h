@@ -47,17 +47,20 @@ public:
 
     void Load()
     {
-        // A file is taken as a whole or not at all, so the managers may trust what they are given. An item that
-        // names an id the tables lack, as after a change of the tables, goes; the rest of the file is still good.
-        const auto accept = [this](const Value& file, const std::string& path) {
-            T record = FromValue<T>(file, {.strict = false, .exact = true});
-            for (const std::string& item : TakeOutUnknownItems(record))
-                Logger::Warning(fmt::format("Going on from {} without {}", path, item));
-            Use(std::move(record));
-        };
+        const auto accept = [this](const Value& file, const std::string& path) { Use(Parse(file, path)); };
         if (!_files.Read(accept))
             StartNewPlayer();
         OnLoad();
+    }
+
+    // A saved file's record, taken as a whole or not at all so that the managers may trust it. An item that names an id
+    // the tables lack, as after a change of the tables, goes with a warning; the rest of the file is still good.
+    T Parse(const Value& file, const std::string& path)
+    {
+        T record = FromValue<T>(file, {.strict = false, .exact = true});
+        for (const std::string& item : TakeOutUnknownItems(record))
+            Logger::Warning(fmt::format("Going on from {} without {}", path, item));
+        return record;
     }
 
     // A start-up that did not finish may have left the record half restored, so nothing is written until one has.
