@@ -35,8 +35,10 @@ void UIDamagedSaveNotice::LoadingCompleted()
     const auto wentBackTo = App::GameSave().WentBackTo();
     if (!wentBackTo)
         return;
-    Text->SetText("Your last save was damaged. Your town is as it was at the save before, {}.",
-                  WhenSaved(wentBackTo->ToLocalTime(), Clock::Now()));
+    // A file written by hand may not say when.
+    const std::string when =
+        wentBackTo->Ticks() > 0 ? ", " + WhenSaved(wentBackTo->ToLocalTime(), Clock::Now()) : std::string();
+    Text->SetText("Your last save was damaged. Your town is as it was at the save before{}.", when);
     Open();
 }
 
