@@ -59,8 +59,8 @@ TEST_P(Flipped, Saves)
         (fellBack ? goodCopy : undamaged)++;
         ASSERT_EQ(read, content) << "bit " << bit << " was taken as the content of " << from;
         ASSERT_EQ(fellBack, files.WentBackTo().has_value()) << "bit " << bit;
+        TakeWarnings();
     }
-    TakeWarnings();
     fmt::print(stderr, "{}: {} bytes, {} flips: {} read the good copy, {} read undamaged content\n", stage,
                written.size(), flips, goodCopy, undamaged);
     EXPECT_EQ(goodCopy + undamaged, flips);
