@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "game/definitions/DefinitionsData.h"
 #include "game/save/SaveData.h"
+#include "game/save/SaveFiles.h"
 #include "host/data/Json.h"
 
 #include <benchmark/benchmark.h>
@@ -57,6 +58,37 @@ void SaveToJson(benchmark::State& state)
         benchmark::DoNotOptimize(ToJson(save));
 }
 BENCHMARK(SaveToJson)->Unit(benchmark::kMillisecond);
+
+SaveData BusyTown()
+{
+    SaveData save;
+    for (int number = 0; number < TownSize; ++number)
+        save.Buildings.push_back(BusyFactory(number));
+    return save;
+}
+
+// The same town's file as the game writes it, with its check value (1) or without (0).
+void WriteSaveFile(benchmark::State& state)
+{
+    const SaveData save = BusyTown();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(state.range(0) ? SaveFiles::Sealed(ToJson(save)) : ToJson(save));
+}
+BENCHMARK(WriteSaveFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Reads that file back as the game does at start-up, testing its check value (1) or not (0).
+void ReadSaveFile(benchmark::State& state)
+{
+    const std::string file = SaveFiles::Sealed(ToJson(BusyTown()));
+    for (auto _ : state) {
+        const Value root = ParseJson(file);
+        if (state.range(0))
+            SaveFiles::CheckSeal(file, root);
+        benchmark::DoNotOptimize(FromValue<SaveData>(root, {.strict = false, .exact = true}));
+    }
+    state.counters["bytes"] = static_cast<double>(file.size());
+}
+BENCHMARK(ReadSaveFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

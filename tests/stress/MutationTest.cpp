@@ -1,4 +1,5 @@
 #include "framework/GameEvents.h"
+#include "game/save/SaveFiles.h"
 #include "host/core/Files.h"
 #include "host/core/Strings.h"
 #include "host/data/Json.h"
@@ -74,15 +75,20 @@ protected:
 TEST_P(Mutated, Saves)
 {
     ForEachCase([&](const std::string& goodSave) {
-        WriteData("Save_1.dat", Mutate("save", goodSave));
+        // Half of the damaged files had the check value that the game writes, half are older files without one.
+        const bool sealed = mutator.Roll(2) == 0;
+        const std::string damaged = Mutate(sealed ? "sealed save" : "save",
+                                           sealed ? SaveFiles::Sealed(PrintJson(ParseJson(goodSave))) : goodSave);
+        WriteData("Save_1.dat", damaged);
         WriteData("settings.json", R"({"cs":1})");
         if (!Starts())
             return;
         const bool fellBack = SavedFiles().contains("Save_1.dat.unreadable");
         fmt::print(stderr, "{}\n", fellBack ? "fell back" : "took the damaged file");
-        // Every key that the game writes is read, so a damaged name is never taken for a missing record.
-        if (mutator.OnlyRenamedAKey()) {
-            EXPECT_TRUE(fellBack) << "a file with a damaged key name was taken: " << mutator.Changes();
+        // A file with a check value is only taken when the damage left its content alone: it lost the check key itself.
+        if (sealed && !fellBack) {
+            EXPECT_TRUE(mutator.OnlyRenamedAKey() && !ParseJson(damaged).Find(SaveFiles::CheckKey))
+                << "a damaged file with a check value was taken: " << mutator.Changes();
         }
         Play("away 4000");
         if (fellBack) {

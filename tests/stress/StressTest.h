@@ -11,16 +11,16 @@ namespace grellan {
 class StressTest : public GameTest, public testing::WithParamInterface<int> {
 public:
     static std::vector<int> Rounds(int inTheSuite);
+    static int Length(int inTheSuite, int inFull);
+
+    // The towns of tests/assets/Saves
+    static constexpr std::array Stages = {"Early", "Middle", "Late"};
+    static std::string SaveOf(std::string_view stage);
 
 protected:
     using Folder = std::map<std::string, std::string>;
 
-    // The towns of tests/assets/Saves
-    static constexpr std::array Stages = {"Early", "Middle", "Late"};
-
     static int Round() { return GetParam(); }
-    static int Length(int inTheSuite, int inFull);
-    static std::string SaveOf(std::string_view stage);
 
     // Leaves the next start nothing but this saved town, and sets the clock to the time of its saving.
     void Arrange(const std::string& save);

@@ -5,6 +5,7 @@
 #include "game/save/AbstractSaveDataFile.h"
 #include "game/save/SaveFiles.h"
 #include "host/core/Clock.h"
+#include "host/core/DateTime.h"
 #include "host/core/Event.h"
 #include "host/core/Files.h"
 #include "host/core/Logger.h"
@@ -34,21 +35,32 @@ public:
 
     T& CurrentSaveData() const { return *_current; }
 
+    // When the newest save was damaged and set aside at start-up: the time of the save that the town went back to.
+    std::optional<DateTime> WentBackTo() const
+    {
+        const auto ticks = _files.WentBackTo();
+        return ticks ? std::optional(DateTime(*ticks, DateTimeKind::Utc)) : std::nullopt;
+    }
+
     // Why the last write failed; nothing when it succeeded or none has been tried.
     std::optional<Files::Refusal> LastFailure() const { return _lastFailure; }
 
     void Load()
     {
-        // A file is taken as a whole or not at all, so the managers may trust what they are given.
-        const auto accept = [this](const Value& file, bool withoutUnknown) {
-            T record = FromValue<T>(file, {.strict = false, .complete = true});
-            if (auto unknown = TakeOutUnknownItems(record, withoutUnknown); !unknown.empty() && !withoutUnknown)
-                throw UnknownItems(std::move(unknown));
-            Use(std::move(record));
-        };
+        const auto accept = [this](const Value& file, const std::string& path) { Use(Parse(file, path)); };
         if (!_files.Read(accept))
             StartNewPlayer();
         OnLoad();
+    }
+
+    // A saved file's record, taken as a whole or not at all so that the managers may trust it. An item that names an id
+    // the tables lack, as after a change of the tables, goes with a warning; the rest of the file is still good.
+    T Parse(const Value& file, const std::string& path)
+    {
+        T record = FromValue<T>(file, {.strict = false, .exact = true});
+        for (const std::string& item : TakeOutUnknownItems(record))
+            Logger::Warning(fmt::format("Going on from {} without {}", path, item));
+        return record;
     }
 
     // A start-up that did not finish may have left the record half restored, so nothing is written until one has.
@@ -86,9 +98,8 @@ public:
     T ExportSave() const { return DeepCopy(*_current); }
 
 protected:
-    // The items of a record just read that name ids the tables lack, each with the item and the id. They are taken out
-    // of the record only when `remove` is set.
-    virtual std::vector<std::string> TakeOutUnknownItems(T& /*record*/, bool /*remove*/) { return {}; }
+    // Takes out the items of a record just read that name ids the tables lack, and names each with its id.
+    virtual std::vector<std::string> TakeOutUnknownItems(T& /*record*/) { return {}; }
     virtual void OnNewPlayer() {}
     virtual void OnLoad() {}
     virtual void BeforeSave() {}

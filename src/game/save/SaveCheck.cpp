@@ -18,7 +18,7 @@ using Fault = std::optional<std::string>;
 
 class SaveCheck {
 public:
-    SaveCheck(const DefinitionsData& tables, bool remove) : _tables(tables), _remove(remove) {}
+    explicit SaveCheck(const DefinitionsData& tables) : _tables(tables) {}
 
     std::vector<std::string> Run(SaveData& save)
     {
@@ -63,7 +63,7 @@ private:
         return FindBy(table, column, key) != nullptr;
     }
 
-    // Takes out the items that have a fault, if asked to, and notes each.
+    // Takes out the items that have a fault, and notes each.
     template <class Item>
     void Sift(std::vector<Item>& items, const auto& faultOf)
     {
@@ -75,7 +75,7 @@ private:
     {
         if (fault)
             _found.push_back(*fault);
-        return fault && _remove;
+        return fault.has_value();
     }
 
     bool IsBuilding(std::string_view id) const { return Has(_tables.Buildings, &BuildingDefinition::Id, id); }
@@ -199,7 +199,7 @@ private:
                        : Lacks("a character", character->CharacterId);
         });
         for (const auto& character : save.Characters) {
-            if (const Fault id = JobFault(*character->JobSave, false);
+            if (const Fault id = character->JobSave ? JobFault(*character->JobSave, false) : Fault();
                 id && Report(Lacks(fmt::format("the job of {}", character->CharacterId), *id)))
                 character->JobSave = nullptr; // which the town replaces, as a read record always holds one
             if (!character->HeartRewardId.empty() &&
@@ -214,7 +214,7 @@ private:
         CharacterInFactorySave& visit = save.CharacterInFactorySave;
         const bool isKnown =
             visit.CharacterId.empty() || Has(_tables.Characters, &CharacterDefinition::Id, visit.CharacterId);
-        const Fault id = isKnown ? JobFault(*visit.JobSave, true) : Fault(visit.CharacterId);
+        const Fault id = !isKnown ? Fault(visit.CharacterId) : visit.JobSave ? JobFault(*visit.JobSave, true) : Fault();
         if (id && Report(Lacks("the heart job", *id))) {
             visit.CharacterId.clear();
             visit.ActivationTimeUtcTick = 0;
@@ -244,15 +244,14 @@ private:
     }
 
     const DefinitionsData& _tables;
-    bool _remove;
     std::vector<std::string> _found;
 };
 
 } // namespace
 
-std::vector<std::string> ResolveSavedIds(SaveData& save, bool remove)
+std::vector<std::string> ResolveSavedIds(SaveData& save)
 {
-    return SaveCheck(App::Definitions().GetDefinitions(), remove).Run(save);
+    return SaveCheck(App::Definitions().GetDefinitions()).Run(save);
 }
 
 } // namespace grellan

@@ -7,6 +7,7 @@
 #include "host/platform/StoredSettings.h"
 
 #include <filesystem>
+#include <zlib.h>
 
 namespace grellan {
 
@@ -14,6 +15,19 @@ namespace {
 
 constexpr std::string_view SaveIdentifier = "cs";
 constexpr std::array FileIds = {0, 1};
+constexpr std::size_t CheckDigits = 8;
+
+std::string CheckValueOf(std::string_view bytes)
+{
+    const auto crc = crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    return fmt::format("{:08x}", static_cast<std::uint32_t>(crc));
+}
+
+// What follows the covered bytes, up to the check value's digits.
+std::string CheckOpening()
+{
+    return fmt::format(",\"{}\":\"", SaveFiles::CheckKey);
+}
 
 // A save file that exists: its parsed text, or why it is of no use.
 struct Candidate {
@@ -21,16 +35,21 @@ struct Candidate {
     Value contents;
     std::int64_t utcTick = 0;
     std::string fault;
-    // When those are its only faults
-    std::vector<std::string> unknownItems;
 
     explicit Candidate(int fileId) : id(fileId)
     {
         Attempt([this] {
-            contents = ParseJson(Files::Read(SaveFiles::PathOf(id)).value_or(""));
+            std::string text;
+            try {
+                text = Files::ReadWhole(SaveFiles::PathOf(id), SaveFiles::LargestFile);
+            } catch (const Files::ReadError& refused) {
+                throw Error(refused.Reason());
+            }
+            contents = ParseJson(text);
             if (!contents.IsMap() || contents.Entries().empty())
                 throw Error("it holds no saved game");
-            if (const Value* tick = contents.Find("UtcTick"))
+            SaveFiles::CheckSeal(text, contents);
+            if (const Value* tick = contents.Find("UtcTick"); tick && tick->IsNumber())
                 utcTick = tick->AsInt64();
         });
     }
@@ -40,9 +59,6 @@ struct Candidate {
         try {
             if (fault.empty())
                 step();
-        } catch (const UnknownItems& unknown) {
-            unknownItems = unknown.Items();
-            fault = fmt::format("{} ({})", SaveFiles::PathOf(id), unknown.what());
         } catch (const Error& error) {
             fault = fmt::format("{} ({})", SaveFiles::PathOf(id), error.what());
         }
@@ -73,15 +89,6 @@ void SetAsideUnreadable(const std::vector<Candidate>& candidates)
     }
 }
 
-// Sets the others aside if they cannot be read, and gives the file's number.
-int GoOnFrom(const std::vector<Candidate>& candidates, const Candidate& file)
-{
-    SetAsideUnreadable(candidates);
-    if (file.id != StoredSettings::GetInt(SaveIdentifier, -1))
-        Logger::Warning("The current save file is lost or unknown; continuing from " + SaveFiles::PathOf(file.id));
-    return file.id;
-}
-
 } // namespace
 
 int SaveFiles::CurrentId()
@@ -94,7 +101,31 @@ std::string SaveFiles::PathOf(int id)
     return Device::DataPath(fmt::format("Save_{}.dat", id));
 }
 
-bool SaveFiles::Read(const std::function<void(const Value& file, bool withoutUnknown)>& accept)
+std::string SaveFiles::Sealed(std::string_view record)
+{
+    if (record.size() < 2 || record.back() != '}')
+        throw Error("a saved game must be a record");
+    record.remove_suffix(1);
+    return fmt::format("{}{}{}\"}}", record, CheckOpening(), CheckValueOf(record));
+}
+
+bool SaveFiles::CheckSeal(std::string_view file, const Value& root)
+{
+    if (!root.Find(CheckKey))
+        return false;
+    const std::string opening = CheckOpening();
+    const std::size_t tail = opening.size() + CheckDigits + 2;
+    const bool inPlace = root.Entries().back().key == CheckKey && file.size() > tail && file.ends_with("\"}") &&
+                         file.substr(file.size() - tail, opening.size()) == opening;
+    if (!inPlace)
+        throw Error("its check value is not where the game writes it");
+    const std::string_view covered = file.substr(0, file.size() - tail);
+    if (file.substr(covered.size() + opening.size(), CheckDigits) != CheckValueOf(covered))
+        throw Error("it is damaged: its check value does not match");
+    return true;
+}
+
+bool SaveFiles::Read(const std::function<void(const Value& file, const std::string& path)>& accept)
 {
     auto candidates = FindCandidates();
     if (candidates.empty())
@@ -102,33 +133,26 @@ bool SaveFiles::Read(const std::function<void(const Value& file, bool withoutUnk
 
     std::string faults;
     for (Candidate& file : candidates) {
-        if (file.Attempt([&] { accept(file.contents, false); })) {
-            _idInUse = GoOnFrom(candidates, file);
-            return true;
+        if (!file.Attempt([&] { accept(file.contents, PathOf(file.id)); })) {
+            faults += " " + file.fault;
+            continue;
         }
-        faults += " " + file.fault;
+        // The candidates come newest first, so any one set aside was newer than this.
+        if (&file != &candidates.front())
+            _wentBackTo = file.utcTick;
+        SetAsideUnreadable(candidates);
+        if (file.id != StoredSettings::GetInt(SaveIdentifier, -1))
+            Logger::Warning("The current save file is lost or unknown; continuing from " + PathOf(file.id));
+        _idInUse = file.id;
+        return true;
     }
-    Candidate* newest = nullptr;
-    for (Candidate& file : candidates) {
-        if (!file.unknownItems.empty() && (!newest || file.utcTick > newest->utcTick))
-            newest = &file;
-    }
-    if (!newest)
-        throw Error("No save file can be read:{}", faults);
-    const auto unknown = std::exchange(newest->unknownItems, {});
-    newest->fault.clear();
-    if (!newest->Attempt([&] { accept(newest->contents, true); }))
-        throw Error("No save file can be read:{}", faults);
-    for (const std::string& item : unknown)
-        Logger::Warning(fmt::format("Going on from {} without {}", PathOf(newest->id), item));
-    _idInUse = GoOnFrom(candidates, *newest);
-    return true;
+    throw Error("No save file can be read:{}", faults);
 }
 
 void SaveFiles::Write(std::string_view json)
 {
     const int next = _idInUse.value_or(CurrentId()) == 0 ? 1 : 0;
-    Files::Replace(PathOf(next), json);
+    Files::Replace(PathOf(next), Sealed(json));
     StoredSettings::Set(SaveIdentifier, next);
     _idInUse = next;
 }

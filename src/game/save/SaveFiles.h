@@ -2,34 +2,39 @@
 
 #include "host/data/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <vector>
+#include <string>
+#include <string_view>
 
 namespace grellan {
 
-// Why a file cannot be used as it stands, when its only faults are items that name ids the tables lack, as after a
-// change of the tables. Each names the item and the id.
-class UnknownItems : public Error {
-public:
-    explicit UnknownItems(std::vector<std::string> items) : Error(items.at(0)), _items(std::move(items)) {}
-    const std::vector<std::string>& Items() const { return _items; }
-
-private:
-    std::vector<std::string> _items;
-};
-
 // The two save files, written in turn, and the stored setting that names the one with the latest complete state.
+//
+// Every file the game writes ends in a check value, one more key of the root record: `,"Checksum":"1a2b3c4d"}`. It is
+// the CRC-32 of the file's bytes before that comma (the record as written, without its closing brace), as eight
+// lowercase hex digits. A file without the key is read as it stands.
 class SaveFiles {
 public:
+    static constexpr std::string_view CheckKey = "Checksum";
+    // No town comes near it.
+    static constexpr std::size_t LargestFile = 16 << 20;
+
     static int CurrentId();
     static std::string PathOf(int id);
 
-    // Hands the current file to `accept`; if that file is lost or `accept` throws, the newest other one that it takes.
-    // When it takes none, the newest file whose only faults are UnknownItems goes to it again with `withoutUnknown`
-    // set, and a warning names each item. False when there is no file at all. Throws, and touches nothing, when there
-    // are files and none can be read. A file that cannot be read is set aside once another is taken.
-    bool Read(const std::function<void(const Value& file, bool withoutUnknown)>& accept);
+    // The compact JSON of a root record with its check value added.
+    static std::string Sealed(std::string_view record);
+    // Whether the file has a check value; throws when it has one that fails, or has the key elsewhere than at its end.
+    static bool CheckSeal(std::string_view file, const Value& root);
+
+    // Hands the current file to `accept`; if that file is lost, damaged or `accept` throws, the newest other one that
+    // it takes. False when there is no file at all. Throws, and touches nothing, when there are files and none can be
+    // read. A file that cannot be read is set aside once another is taken.
+    bool Read(const std::function<void(const Value& file, const std::string& path)>& accept);
+    // When the newest file was set aside at the read: the time of the one read instead, in UTC ticks.
+    std::optional<std::int64_t> WentBackTo() const { return _wentBackTo; }
     // Throws when the disk refuses, and the previous state then stays current.
     void Write(std::string_view json);
     static void Delete();
@@ -37,6 +42,7 @@ public:
 private:
     // Differs from the setting after a fallback; the next write must spare this file.
     std::optional<int> _idInUse;
+    std::optional<std::int64_t> _wentBackTo;
 };
 
 } // namespace grellan

@@ -34,9 +34,9 @@ Value VostrelGameSave::Snapshot()
     return ToValue(CurrentSaveData());
 }
 
-std::vector<std::string> VostrelGameSave::TakeOutUnknownItems(SaveData& record, bool remove)
+std::vector<std::string> VostrelGameSave::TakeOutUnknownItems(SaveData& record)
 {
-    return ResolveSavedIds(record, remove);
+    return ResolveSavedIds(record);
 }
 
 void VostrelGameSave::OnNewPlayer()

@@ -17,7 +17,7 @@ public:
     Value Snapshot();
 
 private:
-    std::vector<std::string> TakeOutUnknownItems(SaveData& record, bool remove) override;
+    std::vector<std::string> TakeOutUnknownItems(SaveData& record) override;
     void OnNewPlayer() override;
     void OnLoad() override;
     void BeforeSave() override { SaveCamera(); }

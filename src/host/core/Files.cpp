@@ -55,11 +55,12 @@ public:
             close(_descriptor);
     }
 
-    std::optional<std::string> ReadAll() const
+    // Nothing when the system refuses, with errno saying why, or when the file holds more than `largest` bytes.
+    std::optional<std::string> ReadAll(std::size_t largest) const
     {
         std::string contents;
         std::array<char, 1 << 16> block;
-        while (true) {
+        while (contents.size() <= largest) {
             const auto count = read(_descriptor, block.data(), block.size());
             if (count == 0)
                 return contents;
@@ -68,6 +69,8 @@ public:
             else if (errno != EINTR)
                 return std::nullopt;
         }
+        errno = EFBIG;
+        return std::nullopt;
     }
 
     bool WriteAll(std::string_view contents) const
@@ -100,6 +103,10 @@ WriteError::WriteError(const std::string& path, int code)
     : Error("Cannot write {}: {}", path, std::strerror(code)), _why(RefusalOf(code))
 {}
 
+ReadError::ReadError(const std::string& path, std::string reason)
+    : Error("Cannot read {}: {}", path, reason), _reason(std::move(reason))
+{}
+
 bool Exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
@@ -107,9 +114,27 @@ bool Exists(const std::string& path)
 
 std::optional<std::string> Read(const std::string& path)
 {
+    try {
+        return ReadWhole(path, std::string().max_size());
+    } catch (const ReadError&) {
+        return std::nullopt;
+    }
+}
+
+std::string ReadWhole(const std::string& path, std::size_t largest)
+{
     // Opening a pipe that nobody writes to would wait for ever.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    return file.IsPlain() ? file.ReadAll() : std::nullopt;
+    if (!file.IsOpen())
+        throw ReadError(path, std::strerror(errno));
+    if (!file.IsPlain())
+        throw ReadError(path, "it is no plain file");
+    auto contents = file.ReadAll(largest);
+    if (!contents && errno == EFBIG)
+        throw ReadError(path, fmt::format("it holds more than {} bytes", largest));
+    if (!contents)
+        throw ReadError(path, std::strerror(errno));
+    return std::move(*contents);
 }
 
 void Replace(const std::string& path, std::string_view contents)

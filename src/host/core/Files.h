@@ -12,6 +12,20 @@ bool Exists(const std::string& path);
 // Nothing when the file is missing, cannot be read or is no plain file (a folder, a pipe, a device). It never waits.
 std::optional<std::string> Read(const std::string& path);
 
+// Why a file could not be read: "Cannot read PATH: REASON", in the system's words where the system refused.
+class ReadError : public Error {
+public:
+    ReadError(const std::string& path, std::string reason);
+    const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _reason;
+};
+
+// The whole file, or a ReadError when it is missing, cannot be opened or read, is no plain file or holds more than
+// `largest` bytes. It never waits.
+std::string ReadWhole(const std::string& path, std::size_t largest);
+
 // Why the disk refused a write, as a player could be told.
 enum class Refusal {
     NoRoom,     // the disk is full, or the file would pass the size the process is allowed

@@ -20,6 +20,8 @@ bool ReadField(const Class& type, void* instance, const Value::Entry& entry, con
 {
     for (const Field& field : type.fields) {
         if (field.name == entry.key || (reading.strict && IsSpelledAs(field.name, entry.key))) {
+            if (reading.exact && entry.value.IsNull())
+                throw Error("it is null");
             if (!entry.value.IsNull())
                 field.type.read(field.address(instance), entry.value, reading);
             return true;
@@ -66,7 +68,7 @@ void* Class::Cast(void* instance, const Class& to) const
 
 void Class::Read(void* instance, const Value& value, const Reading& reading) const
 {
-    if (reading.complete && !value.IsMap())
+    if (reading.exact && !value.IsMap())
         throw Error("expected a record, found {}", value.KindName());
     for (const Value::Entry& entry : value.Entries()) {
         if (reading.strict) {
@@ -81,11 +83,10 @@ void Class::Read(void* instance, const Value& value, const Reading& reading) con
             throw FieldError::Within(entry.key, error);
         }
     }
-    if (reading.complete)
-        ForEachField(instance, [&](const Field& field, void*) {
-            const Value* found = value.Find(field.name);
-            if (!found || found->IsNull())
-                throw FieldError(std::string(field.name), found ? "it is null" : "the key is missing");
+    if (reading.exact)
+        ForEachField(instance, [&](const Field& field, void* address) {
+            if (field.type.readMissing && !value.Find(field.name))
+                field.type.readMissing(address, reading);
         });
 }
 

@@ -13,9 +13,11 @@ class SceneObject;
 struct Reading {
     // Hand-written files are strict: an unknown key is an error, and `Size` may stand for the field `_size`.
     bool strict = true;
-    // Files that the game writes itself are complete: a record that lacks a field or holds null for one is an error,
-    // and so are a vector that is not a map of all its axes and a fixed array that is short. Only with `strict` off.
-    bool complete = false;
+    // Files that the game writes itself are read exactly: every value present has its field's kind, none is null, an
+    // integer is whole and within its type's range, and a vector is a map of axes. A missing key leaves its field as
+    // constructed, but a record that several owners share reads as one of default fields, as the game writes an absent
+    // one. Only with `strict` off.
+    bool exact = false;
     // Where the search for references starts, while a scene file is read.
     SceneObject* scope = nullptr;
 };
@@ -52,6 +54,8 @@ struct Copying {
 struct Type {
     const std::type_info& info;
     void (*read)(void* target, const Value& value, const Reading& reading);
+    // What an exact reading gives a field whose key is missing; null where that is the field as constructed.
+    void (*readMissing)(void* target, const Reading& reading);
     Value (*write)(const void* source, const Writing& writing);
     void (*copy)(void* target, const void* source, const Copying& copying);
 };

@@ -24,21 +24,19 @@ int ReadEnum(const Value& value, std::span<const std::string_view> names)
 
 void ReadAxes(std::span<double> axes, const Value& value, const Reading& reading)
 {
-    if (reading.complete && !value.IsMap())
+    if (reading.exact && !value.IsMap())
         throw Error("expected a map of the axes {}, found {}", AxisNames.substr(0, axes.size()), value.KindName());
     if (value.IsMap()) {
-        unsigned found = 0;
         for (const auto& [key, number] : value.Entries()) {
             const auto axis = key.size() == 1 ? AxisNames.find(key) : std::string_view::npos;
             if (axis < axes.size()) {
+                if (reading.exact)
+                    ExpectNumberOf<float>(number);
                 axes[axis] = number.AsDouble();
-                found |= 1U << axis;
             } else if (reading.strict) {
                 number.Fail(fmt::format("there is no axis \"{}\"", key));
             }
         }
-        if (reading.complete && found != (1U << axes.size()) - 1)
-            throw Error("expected a map of the axes {}", AxisNames.substr(0, axes.size()));
     } else if (value.IsNumber() && reading.strict) {
         std::ranges::fill(axes, value.AsDouble());
     } else if (value.Items().size() == axes.size()) {
@@ -60,11 +58,12 @@ Value WriteAxes(std::initializer_list<Value> axes)
 
 void Codec<Quat>::Read(Quat& target, const Value& value, const Reading& reading)
 {
-    if (value.IsList() && !reading.complete) {
+    if (value.IsList() && !reading.exact) {
         target = FromEuler(FromValue<Vec3>(value, reading));
         return;
     }
-    const auto axes = FromValue<Vec4>(value, reading);
+    Vec4 axes(target.x, target.y, target.z, target.w);
+    ReadValue(axes, value, reading);
     target = Quat(axes.w, axes.x, axes.y, axes.z);
 }
 

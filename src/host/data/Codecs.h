@@ -6,8 +6,10 @@
 #include "host/data/Fields.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 
 // The types that a field list can hold. References into the scene are added by host/scene/Component.h.
 namespace grellan {
@@ -15,10 +17,35 @@ namespace grellan {
 template <class T>
 concept Scalar = std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, Value>;
 
+// What an exact reading takes for a number of type T: a whole one for an integer, and none past the type's range.
+template <class T>
+void ExpectNumberOf(const Value& value)
+{
+    using Limits = std::numeric_limits<T>;
+    const double number = value.AsDouble();
+    if constexpr (std::integral<T>) {
+        if (number != std::trunc(number))
+            value.Fail(fmt::format("expected a whole number, found {}", number));
+        const bool inRange =
+            value.GetKind() == Value::Kind::Integer
+                ? std::in_range<T>(value.AsInt64())
+                : number >= static_cast<double>(Limits::lowest()) && number < static_cast<double>(Limits::max()) + 1;
+        if (!inRange)
+            value.Fail(fmt::format("{} is past the range of a{} {}-bit integer", number,
+                                   Limits::is_signed ? "" : "n unsigned", Limits::digits + Limits::is_signed));
+    } else if (std::abs(number) > static_cast<double>(Limits::max())) {
+        value.Fail(fmt::format("{} is past the range of a {}-bit number", number, sizeof(T) * 8));
+    }
+}
+
 template <Scalar T>
 struct Codec<T> {
-    static void Read(T& target, const Value& value, const Reading&)
+    static void Read(T& target, const Value& value, const Reading& reading)
     {
+        if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
+            if (reading.exact)
+                ExpectNumberOf<T>(value);
+        }
         if constexpr (std::same_as<T, Value>)
             target = value;
         else if constexpr (std::same_as<T, std::string>)
@@ -45,8 +72,10 @@ int ReadEnum(const Value& value, std::span<const std::string_view> names);
 template <class T>
 requires std::is_enum_v<T>
 struct Codec<T> {
-    static void Read(T& target, const Value& value, const Reading&)
+    static void Read(T& target, const Value& value, const Reading& reading)
     {
+        if (reading.exact)
+            ExpectNumberOf<int>(value);
         target = static_cast<T>(ReadEnum(value, EnumNames<T>));
     }
 
@@ -64,6 +93,8 @@ struct Codec<glm::vec<Size, Number>> {
     static void Read(Vector& target, const Value& value, const Reading& reading)
     {
         std::array<double, Size> axes{};
+        for (glm::length_t i = 0; i < Size; ++i)
+            axes[i] = static_cast<double>(target[i]);
         ReadAxes(axes, value, reading);
         for (glm::length_t i = 0; i < Size; ++i)
             target[i] = FromValue<Number>(axes[i]);
@@ -120,10 +151,10 @@ template <class List>
 struct ListCodec {
     static void Read(List& target, const Value& value, const Reading& reading)
     {
+        if (reading.exact && !value.IsList())
+            throw Error("expected a list, found {}", value.KindName());
         const auto& items = value.Items();
         Reset(target, items.size());
-        if (reading.complete && items.size() < target.size())
-            throw Error("expected {} items, found {}", target.size(), items.size());
         for (std::size_t i = 0; i < std::min(items.size(), target.size()); ++i) {
             if (reading.strict) {
                 ReadValue(target[i], items[i], reading);
@@ -223,6 +254,8 @@ struct Codec<std::shared_ptr<T>> {
         target = std::make_shared<T>();
         ReadValue(*target, value, reading);
     }
+
+    static void ReadMissing(std::shared_ptr<T>& target, const Reading& reading) { Read(target, Value::Map(), reading); }
 
     static Value Write(const std::shared_ptr<T>& source, const Writing& writing)
     {

@@ -106,6 +106,14 @@ inline constexpr Type TypeOf = {
     [](void* target, const Value& value, const Reading& reading) {
         ReadValue(*static_cast<T*>(target), value, reading);
     },
+    [] {
+        void (*readMissing)(void*, const Reading&) = nullptr;
+        if constexpr (requires(T & target, const Reading& reading) { Codec<T>::ReadMissing(target, reading); })
+            readMissing = [](void* target, const Reading& reading) {
+                Codec<T>::ReadMissing(*static_cast<T*>(target), reading);
+            };
+        return readMissing;
+    }(),
     [](const void* source, const Writing& writing) { return ToValue(*static_cast<const T*>(source), writing); },
     [](void* target, const void* source, const Copying& copying) {
         CopyValue(*static_cast<T*>(target), *static_cast<const T*>(source), copying);

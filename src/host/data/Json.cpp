@@ -3,6 +3,7 @@
 #include "host/core/Strings.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace grellan {
 
@@ -17,7 +18,12 @@ public:
     bool null() override { return Put({}); }
     bool boolean(bool flag) override { return Put(flag); }
     bool number_integer(number_integer_t number) override { return Put(number); }
-    bool number_unsigned(number_unsigned_t number) override { return Put(Saturate<std::int64_t>(number)); }
+    // Past the largest integer, a number keeps its size as a real, so that a reading may tell it from that integer.
+    bool number_unsigned(number_unsigned_t number) override
+    {
+        return std::in_range<std::int64_t>(number) ? Put(static_cast<std::int64_t>(number))
+                                                   : Put(static_cast<double>(number));
+    }
     bool number_float(number_float_t number, const string_t&) override { return Put(number); }
     bool string(string_t& text) override { return Put(std::move(text)); }
     bool binary(binary_t&) override { return false; }

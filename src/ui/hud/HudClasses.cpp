@@ -10,6 +10,7 @@
 #include "ui/hud/flying/FlyingResourcesManager.h"
 #include "ui/hud/mainview/UIMainView.h"
 #include "ui/hud/messages/ErrorUI.h"
+#include "ui/hud/messages/UIDamagedSaveNotice.h"
 #include "ui/hud/messages/UIFloatingMessage.h"
 #include "ui/hud/messages/UISaveNotice.h"
 #include "ui/hud/navigation/UINavigation.h"
@@ -24,7 +25,7 @@ void RegisterHudClasses()
     ClassRegistry::Add<UIAnimatedButton, UIPlayerLevelButton, UIWindowCompanion, UIMarketNotification>();
     ClassRegistry::Add<UINavigation, UIMainNavigation, UIBuildCategories, UIBuildingsList, UIBuildingItem>();
     ClassRegistry::Add<UIMainView, UIMainButton, UIButtonCloseCurrentList>();
-    ClassRegistry::Add<UIFloatingMessage, ErrorUI, UISaveNotice>();
+    ClassRegistry::Add<UIFloatingMessage, ErrorUI, UISaveNotice, UIDamagedSaveNotice>();
 }
 
 } // namespace grellan

@@ -1,29 +1,33 @@
+#include "game/save/SaveFiles.h"
 #include "host/core/Files.h"
 #include "host/data/Json.h"
 #include "support/GameTest.h"
+#include "support/WithoutFileRights.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace grellan {
 
 using namespace testing;
 
-// A town that the game saved itself, a good older copy of it, and a current one that is damaged.
+// A town that the game saved itself, a good older copy of it, and a newer one with one kind of damage.
 class DamagedSaveTest : public GameTest {
 protected:
-    using Damage = std::function<void(Value& file)>;
-    enum class Outcome { Older, CurrentWithoutItems, OlderWithoutItems, Refused };
+    enum class Copy { Newer, Older, None };
 
     struct Case {
         std::string name;
-        Damage current;
-        // Nothing for a good older copy
-        Damage older;
-        Outcome outcome;
+        // The newer file, from the one the game wrote
+        std::function<std::string(const std::string& written)> newer;
+        Copy read;
         // In a warning, or in the refusal
         std::string fault;
+        // Both files refused by the system
+        bool neitherReadable = false;
     };
 
+    static constexpr std::string_view NoticeStart = "Your last save was damaged.";
     // The older copy holds fewer coins, which tells the copies apart.
     static constexpr int CoinsSpentSince = 100;
 
@@ -36,115 +40,153 @@ protected:
         return save["ResourcesData"]["Amounts"].Items().at(at).AsInt();
     }
 
-    static Value& FirstWith(Value& list, std::string_view key)
+    // One bit of the first character of the first `text` after `after`
+    static auto FlipBit(std::string text, std::string after = "", int bit = 0)
     {
-        for (Value& item : list.Items()) {
-            if (!item["BuildingSave"][key].Items().empty())
-                return *item.Find("BuildingSave")->Find(key);
-        }
-        throw Error("no building has {}", key);
-    }
-
-    static Damage Rename(std::string key, std::string to)
-    {
-        return [=](Value& file) {
-            for (auto& entry : file.Entries()) {
-                if (entry.key == key)
-                    entry.key = to;
-            }
+        return [=](std::string file) {
+            const auto at = file.find(text, file.find(after));
+            EXPECT_NE(at, std::string::npos) << text;
+            file.at(at) ^= static_cast<char>(1 << bit);
+            return file;
         };
     }
 
-    static Damage QueueNope()
+    // The same town as a file written before the check value, or by hand, with the record changed.
+    static auto Unsealed(std::function<void(Value&)> change)
     {
-        return [](Value& file) { FirstWith(*file.Find("Buildings"), "Queue").Items()[0].Set("ProductId", "Nope"); };
+        return [=](const std::string& file) {
+            Value town = ParseJson(file);
+            town.Remove(SaveFiles::CheckKey);
+            change(town);
+            return PrintJson(town);
+        };
     }
 
-    static Damage JobNope()
+    // The same town as the game would write it, with the record changed.
+    static auto Resealed(std::function<void(Value&)> change)
     {
-        return [](Value& file) { file.Find("Characters")->Items()[0].Find("JobSave")->Set("DefId", "Job_Nope"); };
+        return [=](const std::string& file) {
+            Value town = ParseJson(Unsealed(change)(file));
+            return SaveFiles::Sealed(PrintJson(town));
+        };
     }
 
+    static std::function<void(Value&)> Without(std::vector<std::string> path)
+    {
+        return [=](Value& file) {
+            Value* record = &file;
+            for (std::size_t i = 0; i + 1 < path.size(); ++i)
+                record = path[i] == "0" ? &record->Items().at(0) : record->Find(path[i]);
+            ASSERT_TRUE(record->Remove(path.back())) << path.back();
+        };
+    }
+
+    std::string DataPath(std::string_view name) { return fmt::format("{}/{}", driver.Options().host.dataFolder, name); }
+
+    // Save_0.dat is the older copy; the setting names Save_1.dat, the newer.
     void Arrange(const Case& row)
     {
         const Value town = Town();
-        Value older = town, current = town;
+        Value older = town;
         older.Set("UtcTick", town["UtcTick"].AsInt64() - 600 * 10'000'000LL);
         older.Find("ResourcesData")->Find("Amounts")->Items()[0] = Coins(town) - CoinsSpentSince;
         ASSERT_EQ(town["ResourcesData"]["Keys"].Items()[0], Value("Coin"));
-        row.current(current);
-        if (row.older)
-            row.older(older);
 
         HostOptions& host = driver.Options().host;
         std::filesystem::remove_all(host.dataFolder);
         std::filesystem::create_directory(host.dataFolder);
-        Files::Replace(host.dataFolder + "/Save_0.dat", PrintJson(older));
-        Files::Replace(host.dataFolder + "/Save_1.dat", PrintJson(current));
-        Files::Replace(host.dataFolder + "/settings.json", R"({"cs":1})");
+        Files::Replace(DataPath("Save_0.dat"), SaveFiles::Sealed(PrintJson(older)));
+        Files::Replace(DataPath("Save_1.dat"), row.newer(SaveFiles::Sealed(PrintJson(town))));
+        Files::Replace(DataPath("settings.json"), R"({"cs":1})");
         host.virtualTime = DateTime(town["UtcTick"].AsInt64(), DateTimeKind::Utc);
+        if (row.neitherReadable || row.name == "an unreadable file") {
+            for (const char* name : {"Save_0.dat", "Save_1.dat"}) {
+                if (row.neitherReadable || name == std::string("Save_1.dat"))
+                    chmod(DataPath(name).c_str(), 0);
+            }
+        }
     }
 
     std::map<std::string, std::string> Folder()
     {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(driver.Options().host.dataFolder)) {
+            chmod(entry.path().c_str(), 0600);
             if (const std::string name = entry.path().filename(); name.starts_with("Save_"))
                 files[name] = *Files::Read(entry.path());
         }
         return files;
     }
 
-    // What the town has made of the player's game
-    static Value Progress(const Value& save)
-    {
-        Value progress = Value::Map({{"PlayerSave", save["PlayerSave"]}, {"ResourcesData", save["ResourcesData"]}});
-        for (const char* list : {"Buildings", "Characters", "CityPartsSave", "OneTimeJobsGenerated"})
-            progress.Set(list, static_cast<int>(save[list].Items().size()));
-        return progress;
-    }
-
     Value Saved() { return Play("state")["save"]; }
+
+    // The notice's text, or nothing while it is not on the screen
+    std::string Notice()
+    {
+        const Value screen = Play("screen");
+        for (const Value& text : screen["texts"].Items()) {
+            if (text.AsText().starts_with(NoticeStart))
+                return text.AsText();
+        }
+        return "";
+    }
 };
 
-TEST_F(DamagedSaveTest, TheOtherCopyIsReadOrTheNewerWithoutWhatTheTablesLackAndTheNextSavesKeepIt)
+TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesTheCopyInUse)
 {
-    using enum Outcome;
-    const int buildings = static_cast<int>(Town()["Buildings"].Items().size());
+    using enum Copy;
+    const auto key = [](std::string name) { return fmt::format("\"{}\":", name); };
+    const auto sealed = [](const std::string& file) { return file; };
     const Case cases[] = {
-        {"a key name", Rename("Buildings", "Buildingr"), {}, Older, "Save_1.dat (Buildings: the key is missing)"},
-        {"null", [](Value& file) { file.Set("ResourcesData", nullptr); }, {}, Older, "ResourcesData: it is null"},
-        {"a field", [](Value& file) { file.Find("PlayerSave")->Remove("Level"); }, {}, Older, "PlayerSave.Level"},
-        {"a type", [](Value& file) { file.Find("PlayerSave")->Set("Level", "8"); }, {}, Older, "PlayerSave.Level"},
-        {"all but the time",
-         [](Value& file) {
-             file = Value::Map({{"UtcTick", file["UtcTick"]}});
+        {"as the game wrote it", sealed, Newer, ""},
+        {"a key missing, in a file from before the check value", Unsealed(Without({"BucketRefreshAdCooldownStart"})),
+         Newer, ""},
+        {"several keys missing", Resealed([](Value& file) {
+             for (const auto& path : std::vector<std::vector<std::string>>{
+                      {"Version"},
+                      {"Sessions"},
+                      {"BeginnersPackBought"},
+                      {"PlayerSave", "Xp"},
+                      {"Buildings", "0", "BuildingBehaviour"},
+                      {"Buildings", "0", "BuildingSave", "CustomCandies"},
+                      {"Buildings", "0", "BuildingSave", "BuildTask"},
+                  })
+                 Without(path)(file);
+         }),
+         Newer, ""},
+        {"a bit of a number", FlipBit("237", key("Amounts")), Older, "check value does not match"},
+        {"a bit of a key", FlipBit("Buildings", "", 1), Older, "check value does not match"},
+        {"a bit of the check value",
+         [](std::string file) {
+             file.at(file.size() - 3) ^= 4;
+             return file;
          },
-         {},
-         Older,
-         "Save_1.dat"},
-        {"a product", QueueNope(), {}, Older, "Save_1.dat (a product queued in building"},
-        {"a job", JobNope(), {}, Older, "Save_1.dat (the job of Posy: the tables lack Job_Nope)"},
-        {"a shape",
-         [](Value& file) {
-             FirstWith(*file.Find("Buildings"), "CustomCandies").Items()[0] =
-                 "c;Factory_Lollipop;999999999;Cream;Sugar;Strawberry;Cream Dream";
+         Older, "check value does not match"},
+        {"a bit of the check key's name", FlipBit("Checksum", "", 2), Newer, ""},
+        {"the check value elsewhere",
+         [](const std::string& file) {
+             Value town = ParseJson(file);
+             std::rotate(town.Entries().rbegin(), town.Entries().rbegin() + 1, town.Entries().rend());
+             return PrintJson(town);
          },
-         {},
-         Older,
-         "999999999"},
-        {"a product in both", QueueNope(), QueueNope(), CurrentWithoutItems,
-         "without a product queued in building 7 (Factory_Lollipop): the tables lack Nope"},
-        {"a key, and a job in the older", Rename("PlayerSave", "PlayerSavf"), JobNope(), OlderWithoutItems,
-         "Save_0.dat without the job of Posy: the tables lack Job_Nope"},
-        {"a key, and a key in the older", Rename("Buildings", "Buildingr"), Rename("Minions", "Minionr"), Refused,
-         "No save file can be read"},
+         Older, "check value is not where the game writes it"},
+        {"a cut file", [](const std::string& file) { return file.substr(0, file.size() / 2); }, Older, "malformed"},
+        {"a value of another kind, in a file from before the check value",
+         Unsealed([](Value& file) { file.Find("PlayerSave")->Set("Level", "8"); }), Older, "PlayerSave.Level"},
+        {"an id that the tables lack",
+         Resealed([](Value& file) { file.Find("Characters")->Items()[0].Find("JobSave")->Set("DefId", "Job_Nope"); }),
+         Newer, "Save_1.dat without the job of Posy: the tables lack Job_Nope"},
+        {"an unreadable file", sealed, Older, "Save_1.dat (Permission denied)"},
+        {"neither file readable", sealed, None, "Save_0.dat (Permission denied)", true},
     };
+    const int olderCoins = Coins(Town()) - CoinsSpentSince;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Arrange(row);
         const auto before = Folder();
-        if (row.outcome == Refused) {
+        Arrange(row);
+        const WithoutFileRights asAPlayer;
+        if (row.read == None) {
             EXPECT_THAT([&] { driver.Start(); }, FailsWith(row.fault));
             EXPECT_EQ(Folder(), before);
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(row.fault)));
@@ -152,24 +194,45 @@ TEST_F(DamagedSaveTest, TheOtherCopyIsReadOrTheNewerWithoutWhatTheTablesLackAndT
             continue;
         }
         const Value read = Saved();
-        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(row.fault)));
-        const bool fromOlder = row.outcome != CurrentWithoutItems;
-        EXPECT_EQ(Coins(read), Coins(Town()) - (fromOlder ? CoinsSpentSince : 0));
-        EXPECT_EQ(read["Buildings"].Items().size(), buildings);
-        if (row.outcome == Older) {
+        if (!row.fault.empty()) {
+            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(row.fault)));
+        }
+        EXPECT_EQ(Coins(read), row.read == Older ? olderCoins : Coins(Town()));
+        EXPECT_EQ(PrintJson(read).find("Nope"), std::string::npos);
+        const std::string inUse = row.read == Older ? "Save_0.dat" : "Save_1.dat";
+        const std::string next = row.read == Older ? "Save_1.dat" : "Save_0.dat";
+        if (row.read == Older) {
             EXPECT_THAT(Folder(), Contains(Pair("Save_1.dat.unreadable", before.at("Save_1.dat"))));
         }
-        EXPECT_EQ(PrintJson(read).find("Nope"), std::string::npos);
-        // One that lost its job got a new one.
-        for (const Value& character : read["Characters"].Items())
-            EXPECT_NE(character["JobSave"]["DefId"], Value("")) << character["CharacterId"].AsText();
+        EXPECT_EQ(Notice().empty(), row.read == Newer);
 
-        Play("away 1 \n away 1 \n restart 1");
-        EXPECT_EQ(Progress(Saved()), Progress(read));
-        EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("Save_"))));
+        Play("away 1");
+        const auto after = Folder();
+        EXPECT_EQ(after.at(inUse), before.at(inUse));
+        const std::string& written = after.at(next);
+        EXPECT_TRUE(SaveFiles::CheckSeal(written, ParseJson(written)));
+        EXPECT_EQ(Coins(ParseJson(written)), Coins(read));
+        EXPECT_THAT(written, HasSubstr(R"("BucketRefreshAdCooldownStart":)"));
         EXPECT_THAT(TakeErrors(), IsEmpty());
         driver.Quit();
     }
+}
+
+// The notice says when the save that the town went back to was made, and it stays until the player closes it.
+TEST_F(DamagedSaveTest, TheNoticeSaysWhenTheTownWasSavedAndStaysUntilClosed)
+{
+    Arrange({"a cut file", [](const std::string& file) { return file.substr(0, 100); }, Copy::Older, ""});
+    const DateTime older = DateTime(Town()["UtcTick"].AsInt64() - 600 * 10'000'000LL, DateTimeKind::Utc);
+    const DateTime local = older.ToLocalTime();
+    EXPECT_EQ(Notice(), fmt::format("Your last save was damaged. Your town is as it was at the save before, today at "
+                                    "{:02}:{:02}.",
+                                    local.Hour(), local.Minute()));
+    Play("wait 5 \n away 60 \n wait 1");
+    EXPECT_NE(Notice(), "");
+    Play("tap DamagedSaveNotice/Card/ButtonClose \n wait 1");
+    EXPECT_EQ(Notice(), "");
+    Play("restart 1");
+    EXPECT_EQ(Notice(), "");
 }
 
 } // namespace grellan

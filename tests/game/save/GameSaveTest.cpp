@@ -43,14 +43,16 @@ protected:
             FileWithCoins(5, 9).substr(0, 40),
             std::string(4096, '\0'),
             std::string(100'000, '['),
-            R"({"UtcTick":9})",
             ReplaceAll(FileWithCoins(5, 9), R"("Sessions":0)", R"("Sessions":1e999)"),
+            ReplaceAll(FileWithCoins(5, 9), R"("Sessions":0)", R"("Sessions":0.5)"),
+            ReplaceAll(FileWithCoins(5, 9), R"("Amounts":[5])", R"("Amounts":[2147483648])"),
+            ReplaceAll(FileWithCoins(5, 9), R"("Amounts":[5])", R"("Amounts":[null])"),
+            FileWithCoins(5, 9) + std::string(SaveFiles::LargestFile, ' '),
             With("UtcTick", R"("soon")"),
             With("Buildings", R"({"a":1})"),
             With("Buildings", "[null]"),
             With("ResourcesData", "null"),
             With("PlayerSave", R"({"Level":-4,"Xp":0})"),
-            With("PlayerSave", R"({"Xp":0})"),
             With("ResourcesData", R"({"Keys":["Coin","Gem"],"Amounts":[1]})"),
             With("ResourcesData", R"({"Keys":["Coin"],"Amounts":[-1]})"),
         };
@@ -176,23 +178,6 @@ TEST_F(GameSaveTest, ALevelPastTheLastRowIsHeldAtIt)
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("level 40")));
     Pause();
     EXPECT_THAT(Folder(), Contains(Pair(StartsWith("Save_"), HasSubstr(R"("Level":3)"))));
-}
-
-TEST_F(GameSaveTest, HugeNumbersSaturate)
-{
-    Value file = ParseJson(With("PlayerSave", R"({"Level":99999999999,"Xp":1e30})"));
-    file.Set("UtcTick", 1e300);
-    file.Set("ResourcesData", ParseJson(R"({"Keys":["Xp"],"Amounts":[18446744073709551616]})"));
-    file.Find("MarketSave")->Set("Items", ParseJson("[1,2,3,4,5,6,7,8]"));
-    Value& refresh = *file.Find("BucketSave")->Find("Refresh");
-    refresh.Set("Start", -1e308);
-    refresh.Set("End", 1e308);
-    RestartWith({{"Save_0.dat", PrintJson(file)}});
-    StartRules();
-    Run(2);
-    RestartRules();
-    EXPECT_EQ(Held("Xp"), std::numeric_limits<int>::max());
-    EXPECT_EQ(App::Player().GetCurrentRelativeXp(), 1);
 }
 
 TEST_F(GameSaveTest, AFullDiskLeavesThePreviousStateCurrent)

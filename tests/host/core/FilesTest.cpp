@@ -1,6 +1,7 @@
 #include "host/core/Files.h"
 #include "support/FileSizeLimit.h"
 #include "support/HostTest.h"
+#include "support/WithoutFileRights.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -84,6 +85,26 @@ TEST_F(FilesTest, OnlyPlainFilesAreReadAndNothingWaits)
     EXPECT_EQ(Files::Read(PathOf("Save_0.dat")), "saved");
     for (const char* name : {"Save_1.dat", "settings.json", "missing"})
         EXPECT_EQ(Files::Read(PathOf(name)), std::nullopt) << name;
+}
+
+// Refused by the system itself, and not by a check of the mode, which root would pass.
+TEST_F(FilesTest, AFileThatCannotBeReadIsToldWithTheSystemsReason)
+{
+    Files::Replace(PathOf("locked"), "saved");
+    chmod(PathOf("locked").c_str(), 0);
+    Files::Replace(PathOf("large"), std::string(101, 'x'));
+    ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    const WithoutFileRights asAPlayer;
+    const std::pair<const char*, std::string> cases[] = {
+        {"locked", "Permission denied"},
+        {"missing", "No such file or directory"},
+        {"pipe", "it is no plain file"},
+        {"large", "it holds more than 100 bytes"},
+    };
+    for (const auto& [name, reason] : cases)
+        EXPECT_THAT([&] { Files::ReadWhole(PathOf(name), 100); },
+                    FailsWith("Cannot read " + PathOf(name) + ": " + reason));
+    EXPECT_EQ(Files::ReadWhole(PathOf("large"), 101), std::string(101, 'x'));
 }
 
 } // namespace grellan

@@ -47,32 +47,34 @@ TEST(JsonTest, ReadingForgivesStrayKeysAndHugeNumbersButNotWrongKinds)
     EXPECT_THAT([] { ParseJson(std::string(100'000, '[')); }, FailsWith("nested"));
 }
 
-// What the game wrote itself must come back whole; a fault is named by the keys and positions that lead to it.
-TEST(JsonTest, ACompleteReadingRefusesWhatIsMissingOrNullAndNamesThePath)
+// What the game wrote itself is read as exactly as it was written: a missing key leaves the field as constructed (a
+// shared record as one of default fields), and a value of another kind fails, named by the path that leads to it.
+TEST(JsonTest, AnExactReadingTakesMissingKeysAsDefaultsAndRefusesWrongKindsNullsFractionsAndRanges)
 {
-    const Value whole = ParseJson(R"({"Ticks":1,"Name":"","Count":1,"Weight":0.5,"Place":{"x":1,"y":2},)"
-                                  R"("Sent":{"Ticks":2},"Stops":[{"Ticks":3},{"Ticks":4}],"Later":[1]})");
-    const auto read = [](const Value& file) { FromValue<Parcel>(file, {.strict = false, .complete = true}); };
-    EXPECT_NO_THROW(read(whole));
-
-    const std::pair<std::function<void(Value&)>, std::string> cases[] = {
-        {[](Value& file) { file.Remove("Ticks"); }, "Ticks: the key is missing"},
-        {[](Value& file) { file.Set("Sent", nullptr); }, "Sent: it is null"},
-        {[](Value& file) { file.Find("Stops")->Items()[1].Remove("Ticks"); }, "Stops[1].Ticks: the key is missing"},
-        {[](Value& file) { file.Find("Stops")->Items()[0] = nullptr; }, "Stops[0]: expected a record, found nothing"},
-        {[](Value& file) { file.Find("Stops")->Items()[1].Set("Ticks", "4"); }, "Stops[1].Ticks: expected a number"},
-        {[](Value& file) { file.Find("Place")->Remove("y"); }, "Place: expected a map of the axes xy"},
-        {[](Value& file) {
-             file.Set("Place", Value::List({1, 2}));
-         },
-         "Place: expected a map of the axes xy"},
-        {[](Value& file) { file.Set("Count", true); }, "Count: expected a number, found a flag"},
+    const auto read = [](std::string_view text) {
+        return FromValue<Parcel>(ParseJson(text), {.strict = false, .exact = true});
     };
-    for (const auto& [damage, fault] : cases) {
-        Value file = whole;
-        damage(file);
-        EXPECT_THAT([&] { read(file); }, FailsWith(fault));
-    }
+    const Parcel sparse = read(R"({"Name":"box","Place":{"y":2},"Stops":[{}],"Extra":null})");
+    EXPECT_EQ(ToJson(sparse), R"({"Ticks":0,"Name":"box","Count":7,"Weight":0.0,"Place":{"x":0.0,"y":2.0},)"
+                              R"("Sent":{"Ticks":0},"Stops":[{"Ticks":0}]})");
+    EXPECT_EQ(read(R"({"Count":2147483647,"Ticks":-9223372036854775808,"Weight":3.0})").Ticks, INT64_MIN);
+
+    const std::pair<std::string_view, std::string> cases[] = {
+        {R"({"Sent":null})", "Sent: it is null"},
+        {R"({"Stops":[{"Ticks":3},null]})", "Stops[1]: expected a record, found nothing"},
+        {R"({"Stops":[{"Ticks":"4"}]})", "Stops[0].Ticks: expected a number"},
+        {R"({"Stops":{"Ticks":4}})", "Stops: expected a list, found a map"},
+        {R"({"Place":[1,2]})", "Place: expected a map of the axes xy"},
+        {R"({"Count":true})", "Count: expected a number, found a flag"},
+        {R"({"Count":2.5})", "Count: expected a whole number, found 2.5"},
+        {R"({"Count":2147483648})", "Count: 2147483648 is past the range of a 32-bit integer"},
+        {R"({"Count":-2147483649})", "Count: -2147483649 is past the range of a 32-bit integer"},
+        {R"({"Ticks":9223372036854775808})", "Ticks: 9.223372036854776e+18 is past the range of a 64-bit integer"},
+        {R"({"Weight":1e39})", "Weight: 1e+39 is past the range of a 32-bit number"},
+        {R"({"Place":{"x":"1","y":2}})", "Place: expected a number"},
+    };
+    for (const auto& [text, fault] : cases)
+        EXPECT_THAT([&] { read(text); }, FailsWith(fault)) << text;
 }
 
 TEST(JsonTest, WhateverIsPrintedCanBeReadBack)
