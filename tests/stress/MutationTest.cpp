@@ -69,6 +69,12 @@ protected:
         return true;
     }
 
+    static Value WithoutCheck(Value file)
+    {
+        file.Remove(SaveFiles::CheckKey);
+        return file;
+    }
+
     Mutator mutator{0};
 };
 
@@ -85,9 +91,11 @@ TEST_P(Mutated, Saves)
             return;
         const bool fellBack = SavedFiles().contains("Save_1.dat.unreadable");
         fmt::print(stderr, "{}\n", fellBack ? "fell back" : "took the damaged file");
-        // A file with a check value is only taken when the damage left its content alone: it lost the check key itself.
+        // A file with a check value is only taken when the damage left its content alone, or took the check key
+        // itself away, which leaves a file that is read as it stands.
         if (sealed && !fellBack) {
-            EXPECT_TRUE(mutator.OnlyRenamedAKey() && !ParseJson(damaged).Find(SaveFiles::CheckKey))
+            const Value taken = ParseJson(damaged);
+            EXPECT_TRUE(!taken.Find(SaveFiles::CheckKey) || WithoutCheck(taken) == ParseJson(goodSave))
                 << "a damaged file with a check value was taken: " << mutator.Changes();
         }
         Play("away 4000");

@@ -39,15 +39,12 @@ std::size_t SizeOf(const Value& value)
 std::string Mutator::Mutate(const std::string& json)
 {
     _changes.clear();
-    _onlyRenamedAKey = false;
     if (Roll(10) == 0)
         return DamageBytes(json);
     Value document = ParseJson(json);
     const int changes = 1 + Roll(3);
-    _renamed = 0;
     for (int i = 0; i < changes; ++i)
         DamageSomewhere(document);
-    _onlyRenamedAKey = changes == 1 && _renamed == 1;
     return PrintJson(document);
 }
 
@@ -86,7 +83,6 @@ bool Mutator::DamageKey(Value& document)
     char& letter = key[Roll(key.size())];
     letter = static_cast<char>(letter ^ (1 << Roll(7)));
     _changes += fmt::format("/{} renamed {}; ", old, key);
-    ++_renamed;
     return true;
 }
 

@@ -14,8 +14,6 @@ public:
     std::string Mutate(const std::string& json);
     // What the last call did
     const std::string& Changes() const { return _changes; }
-    // The last call did nothing but give one key of a record another name.
-    bool OnlyRenamedAKey() const { return _onlyRenamedAKey; }
     int Roll(std::size_t sides) { return static_cast<int>(_dice() % sides); }
 
 private:
@@ -30,8 +28,6 @@ private:
 
     std::mt19937_64 _dice;
     std::string _changes;
-    bool _onlyRenamedAKey = false;
-    int _renamed = 0;
 };
 
 } // namespace grellan

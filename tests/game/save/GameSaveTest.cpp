@@ -55,6 +55,7 @@ protected:
             With("PlayerSave", R"({"Level":-4,"Xp":0})"),
             With("ResourcesData", R"({"Keys":["Coin","Gem"],"Amounts":[1]})"),
             With("ResourcesData", R"({"Keys":["Coin"],"Amounts":[-1]})"),
+            With("Characters", R"([{"CharacterId":"Posy","JobsCompleted":-1}])"),
         };
     }
 

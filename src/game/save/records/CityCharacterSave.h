@@ -17,6 +17,14 @@ struct CityCharacterSave {
     bool IsHeartRewardReadyToClaim = false;
     FIELDS(CharacterId, MilestonesCompleted, JobsCompleted, JobSave, Hearts, HeartsRewardUtcTick, HeartRewardId,
            IsHeartRewardReadyToClaim);
+
+    // Play only ever counts up from 0.
+    void AfterRead() const
+    {
+        if (MilestonesCompleted < 0 || JobsCompleted < 0 || Hearts < 0)
+            throw Error("{} has {} milestones, {} jobs and {} hearts", CharacterId, MilestonesCompleted, JobsCompleted,
+                        Hearts);
+    }
 };
 
 } // namespace grellan
