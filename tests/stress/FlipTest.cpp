@@ -17,6 +17,9 @@ using namespace testing;
 // good copy, or the damaged file only where its content is undamaged (the flip fell in the check key's name).
 class Flipped : public RulesTest, public WithParamInterface<int> {
 protected:
+    // How many rounds share a town's bits at full size
+    static constexpr std::size_t Slices = 8;
+
     Flipped() : RulesTest(Tables::Shipped) {}
 
     static void Put(const std::string& name, std::string_view contents)
@@ -36,10 +39,13 @@ TEST_P(Flipped, Saves)
     VostrelGameSave& save = App::GameSave();
     const std::string content = ToJson(save.Parse(ParseJson(written), "the good copy"));
 
-    // In the suite, a sample spread over the whole file
-    const std::size_t stride = StressTest::Length(997, 1);
+    // In the suite, a sample spread over the whole file. At full size each round takes every bit of one slice of it,
+    // so that the rounds of a town can run side by side.
+    const std::size_t stride = StressTest::Length(997, 1), slices = StressTest::Length(1, Slices);
+    const std::size_t slice = GetParam() / StressTest::Stages.size() % slices, bits = written.size() * 8;
+    const std::size_t first = slice * bits / slices + GetParam() % stride, last = (slice + 1) * bits / slices;
     int flips = 0, goodCopy = 0, undamaged = 0;
-    for (std::size_t bit = GetParam() % stride; bit < written.size() * 8; bit += stride) {
+    for (std::size_t bit = first; bit < last; bit += stride) {
         std::string damaged = written;
         damaged[bit / 8] ^= static_cast<char>(1 << (bit % 8));
         std::filesystem::remove(Device::DataPath("Save_1.dat.unreadable"));
@@ -61,8 +67,8 @@ TEST_P(Flipped, Saves)
         ASSERT_EQ(fellBack, files.WentBackTo().has_value()) << "bit " << bit;
         TakeWarnings();
     }
-    fmt::print(stderr, "{}: {} bytes, {} flips: {} read the good copy, {} read undamaged content\n", stage,
-               written.size(), flips, goodCopy, undamaged);
+    fmt::print(stderr, "{}, bits {} to {} of {}: {} flips: {} read the good copy, {} read undamaged content\n", stage,
+               first, last - 1, bits, flips, goodCopy, undamaged);
     EXPECT_EQ(goodCopy + undamaged, flips);
 }
 
