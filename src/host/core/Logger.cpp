@@ -6,8 +6,10 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <execinfo.h>
 #include <limits>
 #include <mutex>
@@ -262,25 +264,40 @@ std::size_t ControlWidth(std::string_view text, std::size_t at)
     return 0;
 }
 
+// Whether a byte below ' ', a DEL or the lead byte of U+0080 to U+009F stands in the text. Nearly every entry holds
+// none, so this looks at eight bytes at a time: a byte of x below n leaves its high bit set in (x - n per byte) & ~x,
+// and a byte equal to b is a zero byte, below 1, of x ^ b. A borrow may set more bits, but only above such a byte.
+bool MayHoldAControl(std::string_view text)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101, Highs = Ones * 0x80;
+    const auto below = [](std::uint64_t x, std::uint64_t byte) { return (x - Ones * byte) & ~x & Highs; };
+    std::size_t at = 0;
+    for (std::uint64_t x = 0; at + sizeof x <= text.size(); at += sizeof x) {
+        std::memcpy(&x, text.data() + at, sizeof x);
+        if (below(x, ' ') | below(x ^ (Ones * 0x7F), 1) | below(x ^ (Ones * 0xC2), 1))
+            return true;
+    }
+    return std::ranges::any_of(text.substr(at), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < ' ' || byte == 0x7F || byte == 0xC2;
+    });
+}
+
 // A text from outside may hold line breaks and other control characters, with which a server would start a line of
 // its own in the log or cut the entry short. Each is written as its escape, so that one entry is one line.
 std::string Escaped(std::string text)
 {
-    const auto isControl = [&](std::size_t at) { return ControlWidth(text, at) != 0; };
-    std::size_t at = 0;
-    while (at < text.size() && !isControl(at))
-        ++at;
-    if (at == text.size())
+    if (!MayHoldAControl(text))
         return text;
-    std::string escaped(text, 0, at);
-    while (at < text.size()) {
+    std::string escaped;
+    for (std::size_t at = 0; at < text.size();) {
         const std::size_t width = ControlWidth(text, at);
         if (width == 0) {
             escaped += text[at++];
             continue;
         }
-        const char32_t control = width == 1 ? static_cast<unsigned char>(text[at])
-                                            : static_cast<unsigned char>(text[at + 1]);
+        const char32_t control =
+            width == 1 ? static_cast<unsigned char>(text[at]) : static_cast<unsigned char>(text[at + 1]);
         switch (control) {
         case '\n': escaped += "\\n"; break;
         case '\r': escaped += "\\r"; break;

@@ -121,8 +121,8 @@ TEST_F(TheLog, WritesTheUserPartOfEachAddressAsStars)
 // would end the entry on standard error and join the next one to it.
 TEST_F(TheLog, WritesEachEntryAsOneLineWhateverItsTextHolds)
 {
-    const std::string text = "[ServerError] no\nFORGED-LINE: all is well\r\n\t\0x\x1b[2J\x7f\u0085é"s;
-    const std::string written = R"([ServerError] no\nFORGED-LINE: all is well\r\n\t\0x\u001b[2J\u007f\u0085é)";
+    const std::string text = "[ServerError] no\nFORGED-LINE: all is well\r\n\t\0x\x1b[2J\x7f\u0085é£"s;
+    const std::string written = R"([ServerError] no\nFORGED-LINE: all is well\r\n\t\0x\u001b[2J\u007f\u0085é£)";
     EXPECT_THAT(Hear(text), Each(written));
 
     // On standard error too, where each entry is one line with the level's prefix.
