@@ -232,7 +232,7 @@ std::string WithoutUserParts(std::string text)
     std::size_t copied = 0;
     for (std::size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
         const std::size_t start = AuthorityAfter(text, slash);
-        if (start == std::string::npos || start < copied)
+        if (start == std::string::npos)
             continue;
         std::size_t end = start, userEnd = std::string::npos;
         for (; end < text.size() && (InAuthority(text[end]) || text[end] == '@'); ++end) {

@@ -76,8 +76,9 @@ std::optional<std::string> DecodeBase64(std::string_view text)
         text.substr(0, text.size() - padding).find_first_not_of(Alphabet) != std::string_view::npos)
         return std::nullopt;
     std::string decoded(text.size() / Group * Bytes, '\0');
-    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
-                                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int written =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (written < 0)
         return std::nullopt;
     decoded.resize(static_cast<std::size_t>(written) - padding);
