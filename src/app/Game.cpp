@@ -30,7 +30,7 @@ void Game::ChooseBackend()
     if (!_options.backendUrl.empty())
         UseBackend(_options.backendUrl);
     if (IsBackendSet())
-        return;
+        return RefuseSecretsInTheClear();
     UseEmbeddedServer(_server.emplace(StandInBackend(Clock::UtcNow())).Origin());
     // It never hangs, so a run on the virtual clock can afford to wait for it, however busy the machine is.
     WaitForThread::SetPatience(std::chrono::seconds(20));

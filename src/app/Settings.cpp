@@ -5,6 +5,7 @@
 #include "host/core/Lists.h"
 #include "host/core/Logger.h"
 #include "host/data/Json.h"
+#include "host/net/Http.h"
 #include "host/platform/Configuration.h"
 #include "host/platform/Device.h"
 
@@ -90,6 +91,29 @@ void UseBackend(const std::string& discoveryUrl)
 bool IsBackendSet()
 {
     return !Configuration::Get(Device::IsEditor() ? "DevDiscoveryUrl" : "ProdDiscoveryUrl").empty();
+}
+
+void RefuseSecretsInTheClear()
+{
+    const bool dev = Device::IsEditor();
+    const std::string discovery = Configuration::Get(dev ? "DevDiscoveryUrl" : "ProdDiscoveryUrl");
+    if (!IsSecure(discovery))
+        return;
+    // The warehouse receives the session's token, the device id and its credential; the error collector the device
+    // id; the definitions export the password of its own query, where it has one.
+    std::vector<std::string_view> bearers = {dev ? "DevDwhHost" : "ProdDwhHost",
+                                             dev ? "DevErrorCollectorUrl" : "ProdErrorCollectorHost"};
+    if (Configuration::Get("DefinitionsExportUrl").find('?') != std::string::npos)
+        bearers.push_back("DefinitionsExportUrl");
+    for (const std::string_view name : bearers) {
+        const std::string address = Configuration::Get(name);
+        if (address.empty() || IsSecure(address) || Http::IsLoopback(address))
+            continue;
+        Logger::Error(fmt::format("Refused the setting \"{}\": {} is not https, though discovery is ({}), so nothing "
+                                  "is sent there",
+                                  name, address, discovery));
+        Configuration::Set(name, "");
+    }
 }
 
 void UseEmbeddedServer(const std::string& origin)

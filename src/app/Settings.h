@@ -12,6 +12,9 @@ void LoadSettings();
 void UseBackend(const std::string& discoveryUrl);
 // Whether the settings name a backend for this kind of run.
 bool IsBackendSet();
+// While discovery is https, forgets each setting that would send a token, a credential or the device id in the clear
+// to another machine, with an error that names it: the game goes on without that service.
+void RefuseSecretsInTheClear();
 // Sends to the embedded server whatever the settings send nowhere else.
 void UseEmbeddedServer(const std::string& origin);
 

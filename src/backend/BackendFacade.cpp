@@ -36,14 +36,6 @@ auto MapByName(const std::vector<EndpointData>& endpoints)
     return urls;
 }
 
-bool IsSecure(std::string_view url)
-{
-    constexpr std::string_view Secure = "https://";
-    return url.size() >= Secure.size() && std::ranges::equal(url.substr(0, Secure.size()), Secure, [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
 // A secure discovery that hands out plain addresses would send the device id and the tokens in the clear. An empty
 // address sends nothing.
 std::optional<std::string> FindPlainAddress(std::string_view discoveryUrl, const EndpointsData& endpoints)

@@ -9,6 +9,7 @@
 #include "host/net/Encoding.h"
 #include "host/platform/Device.h"
 #include "host/widgets/Text.h"
+#include "support/CapturedStandardError.h"
 #include "support/EchoServer.h"
 #include "support/OnlineTest.h"
 #include "support/TestCertificate.h"
@@ -182,6 +183,41 @@ TEST_F(BackendStartUp, ReportsNoFormInWhichAnErrorRepeatsASecret)
     driver.Quit();
 }
 
+// A warehouse that refuses the credential may say what it decoded: the name and the password, or the password alone.
+TEST_F(BackendStartUp, StrikesTheWarehouseCredentialAsTheServerDecodedIt)
+{
+    EchoServer refusing([](const std::string& request) {
+        constexpr std::string_view Basic = "Authorization: Basic ";
+        const std::size_t start = request.find(Basic) + Basic.size();
+        const std::string decoded = DecodeBase64(request.substr(start, request.find('\r', start) - start)).value();
+        return "401 unknown " + decoded + ", or is it " + decoded.substr(decoded.find(':') + 1) + "?";
+    });
+    WriteData("services.json", fmt::format(R"({{"ProdDwhHost": "{}", "ProdDwhCredential": "{}"}})", refusing.Url(),
+                                           "d2h1c2VyOlMzY3JldFBhc3N3MHJkIQ=="));
+    Play("wait 2");
+    ASSERT_GT(refusing.Calls(), 0);
+    EXPECT_THAT(TakeWarnings(), AllOf(Contains("unknown (withheld), or is it (withheld)?"),
+                                      Each(Not(AnyOf(HasSubstr("whuser:"), HasSubstr("S3cret"))))));
+    driver.Quit();
+}
+
+// A server's message may hold line breaks and zero bytes. The log writes them escaped, so that the message starts no
+// line of its own, and the error report quotes that same line.
+TEST_F(BackendStartUp, WritesAndReportsAServersMessageAsOneLine)
+{
+    server.On("/start_game",
+              {{R"({"Success":false,"Error":{"Code":7,"ErrorMessage":"no\nFORGED-LINE: all is well\u0000\r"}})"}});
+    Play("wait 2");
+    const std::string written = R"(no\nFORGED-LINE: all is well\0\r)";
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(StartsWith("[ServerError]"), EndsWith(written))));
+
+    std::vector<std::string> reported;
+    for (const auto& report : server.Requests("/applogs/vopa/"))
+        reported.push_back(ParseJson(DecodePercents(report.body))["log_string"].AsText());
+    EXPECT_THAT(reported, Contains(AllOf(StartsWith("[ServerError]"), EndsWith(written))));
+    driver.Quit();
+}
+
 TEST_F(BackendStartUp, GoesOnlyToSecureEndpointsFromASecureDiscovery)
 {
     const TestCertificate certificate;
@@ -198,6 +234,37 @@ TEST_F(BackendStartUp, GoesOnlyToSecureEndpointsFromASecureDiscovery)
     Play("wait 3");
     EXPECT_THAT(secure.Requests("/command_processing_collection"), Not(IsEmpty()));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+    driver.Quit();
+}
+
+// After a secure discovery, a warehouse or an error collector on a plain address of another machine would carry the
+// session's token, the credential and the device id in the clear. The proxy on loopback takes whatever would go there.
+TEST_F(BackendStartUp, SendsNoSecretToAPlainHostAfterASecureDiscovery)
+{
+    const TestCertificate certificate;
+    ScriptedServer secure("127.0.0.1", &certificate.Files()), proxy;
+    secure.Distort("/get-endpoints",
+                   [](const std::string& endpoints) { return ReplaceAll(endpoints, "http:", "https:"); });
+    driver.Options().backendUrl = secure.Url("/get-endpoints");
+    WriteData("services.json", fmt::format(R"({{"TrustedCertificates": "{}", "ProdDwhHost": "http://dwh.example",
+        "ProdDwhCredential": "cHJvZA==", "ProdErrorCollectorHost": "HTTP://logs.example:8080"}})",
+                                           certificate.Files().certificateFile));
+    unsetenv("no_proxy");
+    setenv("http_proxy", proxy.Url().c_str(), 1);
+    // The settings are refused before any listener of the log has started.
+    CapturedStandardError standardError;
+    Play("wait 3");
+    const std::string refusals = standardError.Stop();
+    Logger::Error("worth a report");
+    Play("wait 1");
+    unsetenv("http_proxy");
+
+    EXPECT_THAT(refusals,
+                AllOf(HasSubstr("error: Refused the setting \"ProdDwhHost\": http://dwh.example is not https"),
+                      HasSubstr("error: Refused the setting \"ProdErrorCollectorHost\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("worth a report"));
+    EXPECT_THAT(proxy.Requests(), IsEmpty());
+    EXPECT_THAT(secure.Requests("/command_processing_collection"), Not(IsEmpty()));
     driver.Quit();
 }
 

@@ -136,6 +136,21 @@ TEST_F(BackendRequests, QuoteAHugeBrokenAnswerInALineOfAFewKilobytes)
                                   SizeIs(AllOf(Gt(Logger::LongestText - 100), Le(Logger::LongestText))))));
 }
 
+// Each line of a request names its address, and the address's user part holds a password.
+TEST_F(BackendRequests, LogTheUserPartOfTheirAddressAsStars)
+{
+    std::vector<std::string> lines;
+    Logger::Written.Add(this, [&](const LogEntry& entry) { lines.push_back(entry.text); });
+    server.On("/refused", {{.status = 401}});
+    Await(backend.RequestSender().SendGetAsync<ResponseData>(
+        ReplaceAll(server.Url("/refused"), "//", "//whuser:pa55word@"), 1));
+
+    EXPECT_EQ(server.Requests("/refused").at(0).headers["Authorization"], "Basic d2h1c2VyOnBhNTV3b3Jk");
+    EXPECT_THAT(lines,
+                AllOf(SizeIs(2), Each(AllOf(HasSubstr(" GET http://***@127.0.0.1:"), Not(HasSubstr("pa55word"))))));
+    TakeErrors();
+}
+
 // A secure discovery that lists plain endpoints would have the device id and the tokens sent in the clear.
 TEST_F(BackendRequests, TakeOnlySecureEndpointsFromASecureDiscovery)
 {

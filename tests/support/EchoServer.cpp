@@ -44,7 +44,8 @@ std::string Receive(int caller)
 
 } // namespace
 
-EchoServer::EchoServer() : _listening(socket(AF_INET, SOCK_STREAM, 0))
+EchoServer::EchoServer(Answering answering)
+    : _answering(std::move(answering)), _listening(socket(AF_INET, SOCK_STREAM, 0))
 {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t size = sizeof address;
@@ -82,12 +83,12 @@ void EchoServer::Answer(int caller)
     if (request.empty())
         return;
     ++_calls;
-    for (char& c : request) {
+    std::string status = _answering ? _answering(request) : "500 echo " + request;
+    for (char& c : status) {
         if (c == '\r' || c == '\n')
             c = ' ';
     }
-    const std::string answer =
-        fmt::format("HTTP/1.1 500 echo {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", request);
+    const std::string answer = fmt::format("HTTP/1.1 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status);
     send(caller, answer.data(), answer.size(), MSG_NOSIGNAL);
 }
 

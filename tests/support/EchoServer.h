@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -10,7 +11,11 @@ namespace grellan {
 // and body, as one line. No well-behaved server library can be made to answer like that.
 class EchoServer {
 public:
-    EchoServer();
+    // What follows "HTTP/1.1 " in the status line, made from the whole request; by default "500 echo " and the
+    // request itself.
+    using Answering = std::function<std::string(const std::string& request)>;
+
+    explicit EchoServer(Answering answering = {});
     EchoServer(const EchoServer&) = delete;
     EchoServer& operator=(const EchoServer&) = delete;
     ~EchoServer();
@@ -22,6 +27,7 @@ private:
     void Serve();
     void Answer(int caller);
 
+    Answering _answering;
     int _listening;
     std::string _origin;
     std::atomic<int> _calls = 0;

@@ -27,7 +27,8 @@ void Write(const std::string& path, const auto& write)
 
 } // namespace
 
-TestCertificate::TestCertificate() : _files{_folder.Path() + "/certificate.pem", _folder.Path() + "/key.pem"}
+TestCertificate::TestCertificate(std::string_view name)
+    : _files{_folder.Path() + "/certificate.pem", _folder.Path() + "/key.pem"}
 {
     constexpr long Hour = 3600;
     const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
@@ -39,10 +40,10 @@ TestCertificate::TestCertificate() : _files{_folder.Path() + "/certificate.pem",
     X509_gmtime_adj(X509_getm_notBefore(self), -Hour);
     X509_gmtime_adj(X509_getm_notAfter(self), Hour);
     X509_set_pubkey(self, key.get());
-    X509_NAME* const name = X509_get_subject_name(self);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(self, name);
+    X509_NAME* const subject = X509_get_subject_name(self);
+    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(name.data()),
+                               static_cast<int>(name.size()), -1, 0);
+    X509_set_issuer_name(self, subject);
 
     X509V3_CTX context{};
     X509V3_set_ctx_nodb(&context);

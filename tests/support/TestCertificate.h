@@ -9,7 +9,8 @@ namespace grellan {
 // as its only authority trusts that server alone.
 class TestCertificate {
 public:
-    TestCertificate();
+    // Authorities of different names are told apart by name before their keys are tried.
+    explicit TestCertificate(std::string_view name = "127.0.0.1");
 
     const LoopbackCertificate& Files() const { return _files; }
 

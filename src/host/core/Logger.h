@@ -19,7 +19,8 @@ struct LogEntry {
 };
 
 // The host's log. Any thread may write; entries go to standard error at once and to listeners on the main thread.
-// Before anyone sees an entry, its secrets are struck and a long text is cut short.
+// Before anyone sees an entry, its secrets are struck, so is the user part of each address in it, its control
+// characters are escaped, so that each entry is one line whatever a server sent, and a long text is cut short.
 class Logger {
 public:
     // What stands in the place of a secret.
@@ -46,8 +47,9 @@ public:
 
 // Keeps a text out of the log for as long as it lives: wherever it stands in an entry's text or stack trace, the
 // entry shows Logger::Withheld instead. For tokens, and for anything else that would let a reader act as the player.
-// It is struck also where a server repeats it escaped: percent-encoded, with its slashes as "\/" or its bytes as JSON
-// escapes, and, when it holds letters and digits both, in any case of its letters.
+// It is struck also where a server repeats it escaped: percent-encoded once or twice, with its slashes as "\/", its
+// bytes as JSON escapes or HTML character references, a space and a "+" each for the other as forms write them, and,
+// when it holds letters and digits both, in any case of its letters.
 // A value shorter than six bytes is not kept, since it would strike ordinary words.
 class LogSecret {
 public:

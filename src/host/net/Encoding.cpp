@@ -67,6 +67,24 @@ std::string DecodePercents(std::string_view text)
     return decoded;
 }
 
+std::optional<std::string> DecodeBase64(std::string_view text)
+{
+    constexpr std::size_t Group = 4, Bytes = 3;
+    constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    if (text.empty() || text.size() % Group != 0 ||
+        text.substr(0, text.size() - padding).find_first_not_of(Alphabet) != std::string_view::npos)
+        return std::nullopt;
+    std::string decoded(text.size() / Group * Bytes, '\0');
+    const int written =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (written < 0)
+        return std::nullopt;
+    decoded.resize(static_cast<std::size_t>(written) - padding);
+    return decoded;
+}
+
 std::string NewGuid()
 {
     std::random_device entropy;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ std::string EncodeFormValue(std::string_view text);
 
 // Undoes percent-encoding; a '%' that two hexadecimal digits do not follow stands for itself.
 std::string DecodePercents(std::string_view text);
+
+// The bytes that standard Base64 with its padding stands for; none when the text is not that.
+std::optional<std::string> DecodeBase64(std::string_view text);
 
 // A new random identifier in its 36-character form. It leaves the run's random stream alone.
 std::string NewGuid();

@@ -35,13 +35,17 @@ std::string PartOf(const std::string& address, CURLUPart part)
     return text ? text : "";
 }
 
-bool IsLoopback(const std::string& address)
+} // namespace
+
+bool IsLoopbackAddress(const std::string& address)
 {
     const std::string host = PartOf(address, CURLUPART_HOST);
     in_addr ip{};
     const bool ownNetwork = inet_pton(AF_INET, host.c_str(), &ip) == 1 && (ntohl(ip.s_addr) >> 24) == 127;
     return ownNetwork || host == "[::1]" || host == "localhost";
 }
+
+namespace {
 
 bool BreaksLine(std::string_view text)
 {
@@ -95,8 +99,11 @@ public:
         SetRoute(request);
         SetMessage(request);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutSeconds * 1000));
-        if (!settings.certificateAuthorities.empty())
+        if (!settings.certificateAuthorities.empty()) {
+            // In place of the system's store, its file and its folder alike: the library would look in the folder too.
             Set(CURLOPT_CAINFO, settings.certificateAuthorities.c_str());
+            Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
         Set(CURLOPT_NOSIGNAL, 1L);
         // A quit does not wait for a name server.
         Set(CURLOPT_QUICK_EXIT, 1L);
@@ -138,7 +145,7 @@ private:
             Set(CURLOPT_FOLLOWLOCATION, 1L);
             Set(CURLOPT_MAXREDIRS, MostRedirects);
         }
-        if (IsLoopback(request.url))
+        if (IsLoopbackAddress(request.url))
             Set(CURLOPT_PROXY, "");
     }
 

@@ -6,9 +6,12 @@ namespace grellan {
 
 struct HttpSettings {
     double timeoutSeconds = 30;
-    // A file of the certificate authorities to trust; the system's when empty.
+    // A file of the only certificate authorities to trust; the system's when empty.
     std::string certificateAuthorities;
 };
+
+// Whether the address's host is localhost, 127.0.0.0/8 or [::1].
+bool IsLoopbackAddress(const std::string& address);
 
 // Makes blocking exchanges, one at a time, and keeps its sockets open from one to the next.
 // The answers of all connections share one bound on the memory they hold, so that many large ones at once fail

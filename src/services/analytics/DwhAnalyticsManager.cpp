@@ -15,6 +15,7 @@
 #include "game/save/SaveData.h"
 #include "host/core/Clock.h"
 #include "host/data/Json.h"
+#include "host/net/Encoding.h"
 #include "host/platform/Configuration.h"
 #include "host/platform/Device.h"
 #include "host/platform/Screen.h"
@@ -53,6 +54,19 @@ std::string PrintResourceList(const AnalyticsResourceList& lines)
     return text;
 }
 
+// A Basic credential, and the "name:password" and the password that it encodes
+std::vector<LogSecret> SecretsOfCredential(const std::string& credential)
+{
+    std::vector<LogSecret> secrets;
+    secrets.emplace_back(credential);
+    if (const auto decoded = DecodeBase64(credential)) {
+        secrets.emplace_back(*decoded);
+        if (const std::size_t colon = decoded->find(':'); colon != std::string::npos)
+            secrets.emplace_back(decoded->substr(colon + 1));
+    }
+    return secrets;
+}
+
 void LogCall(std::string_view handler, const auto&... arguments)
 {
     const std::array texts = {fmt::to_string(arguments)...};
@@ -66,7 +80,7 @@ void DwhAnalyticsManager::Initialize(CompletionCallback onComplete, FailureCallb
     const bool dev = Device::IsEditor();
     _target = dev ? Configuration::Address("DevDwhHost", DevDwh) : Configuration::Address("ProdDwhHost", ProdDwh);
     _credential = Configuration::Get(dev ? "DevDwhCredential" : "ProdDwhCredential");
-    _credentialSecret = LogSecret(_credential);
+    _credentialSecrets = SecretsOfCredential(_credential);
 
     int& sessions = App::CurrentSaveData().Sessions;
     if (sessions == 0) {

@@ -66,7 +66,8 @@ private:
     // The address up to the event's name; empty while no warehouse is set.
     std::string _target;
     std::string _credential;
-    LogSecret _credentialSecret;
+    // As it is sent, and the name and password that it stands for, which a server that refuses it may repeat.
+    std::vector<LogSecret> _credentialSecrets;
     std::optional<DateTime> _lastFullStorageEvent;
 };
 

@@ -67,7 +67,8 @@ TEST_F(Aggregator, ChangesAndFailuresDuringADeliveryLeaveItWhole)
     events.Register(leaving);
     EXPECT_EQ(Hear(Baked()), "al");
     EXPECT_EQ(Hear(Baked()), "j");
-    EXPECT_THAT(TakeErrors(), ElementsAre("<b>Exception occurred while aggregating Baked event:</b>\ntoo hot"));
+    // The log writes the line break escaped, as it does every control character, so that one entry is one line.
+    EXPECT_THAT(TakeErrors(), ElementsAre("<b>Exception occurred while aggregating Baked event:</b>\\ntoo hot"));
 }
 
 TEST_F(Aggregator, AHandlerCanCutOneDeliveryShort)
