@@ -35,7 +35,7 @@ TEST_P(Flipped, Saves)
     StartRules();
     RestartRules();
     const std::string written = Files::Read(SaveFiles::PathOf(StoredSettings::GetInt("cs"))).value();
-    ASSERT_TRUE(SaveFiles::CheckSeal(written, ParseJson(written)));
+    ASSERT_TRUE(SaveFiles::CheckSeal(written, ParseJson(written), ClassOf<SaveData>()));
     VostrelGameSave& save = App::GameSave();
     const std::string content = ToJson(save.Parse(ParseJson(written), "the good copy"));
 
@@ -53,7 +53,7 @@ TEST_P(Flipped, Saves)
         Put("Save_1.dat", damaged);
         StoredSettings::Set("cs", 1);
 
-        SaveFiles files;
+        SaveFiles files{ClassOf<SaveData>()};
         std::string read, from;
         ASSERT_NO_THROW(files.Read([&](const Value& file, const std::string& path) {
             read = ToJson(save.Parse(file, path));
