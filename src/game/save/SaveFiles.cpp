@@ -179,8 +179,7 @@ bool SaveFiles::Read(const std::function<void(const Value& file, const std::stri
         return false;
     // Only a file that the game writes can be missing; another number in the setting names none.
     const int named = StoredSettings::GetInt(SaveIdentifier, -1);
-    const bool namedIsMissing =
-        std::ranges::find(FileIds, named) != FileIds.end() && !Files::Exists(PathOf(named));
+    const bool namedIsMissing = std::ranges::find(FileIds, named) != FileIds.end() && !Files::Exists(PathOf(named));
 
     std::string faults;
     for (Candidate& file : candidates) {

@@ -141,7 +141,8 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
     const auto followedBy = [](std::string blanks) { return [=](const std::string& file) { return file + blanks; }; };
     const auto upperCaseCheck = [](std::string file) {
         const std::string before = file;
-        std::ranges::transform(file.end() - 10, file.end() - 2, file.end() - 10, [](char c) { return std::toupper(c); });
+        std::ranges::transform(file.end() - 10, file.end() - 2, file.end() - 10,
+                               [](char c) { return std::toupper(c); });
         EXPECT_NE(file, before) << "a check value of digits alone";
         return file;
     };
@@ -176,8 +177,8 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
         {"a space and a line end", followedBy(" \n"), Newer, ""},
         {"tabs and empty lines", followedBy("\t\n\n\t"), Newer, ""},
         {"the check value in upper case", upperCaseCheck, Newer, ""},
-        {"a bit of a number, and a line end", [&](const std::string& file) { return coinsChanged(file) + "\n"; },
-         Older, "check value does not match"},
+        {"a bit of a number, and a line end", [&](const std::string& file) { return coinsChanged(file) + "\n"; }, Older,
+         "check value does not match"},
         {"a bit of the check key's name", FlipBit("Checksum", "", 2), Older,
          R"(check value is under the name "Ghecksum")"},
         {"a bit of the check key's name and one of a number",
@@ -214,8 +215,8 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
             continue;
         }
         const Value read = Saved();
-        EXPECT_THAT(TakeWarnings(), row.fault.empty() ? Matcher<std::vector<std::string>>(IsEmpty())
-                                                       : Contains(HasSubstr(row.fault)));
+        EXPECT_THAT(TakeWarnings(),
+                    row.fault.empty() ? Matcher<std::vector<std::string>>(IsEmpty()) : Contains(HasSubstr(row.fault)));
         EXPECT_EQ(Coins(read), row.read == Older ? olderCoins : Coins(Town()));
         EXPECT_EQ(PrintJson(read).find("Nope"), std::string::npos);
         const std::string inUse = row.read == Older ? "Save_0.dat" : "Save_1.dat";
