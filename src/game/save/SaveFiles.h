@@ -39,7 +39,8 @@ public:
     // it takes. False when there is no file at all. Throws, and touches nothing, when there are files and none can be
     // read. A file that cannot be read is set aside once another is taken.
     bool Read(const std::function<void(const Value& file, const std::string& path)>& accept);
-    // When the newest file was set aside at the read: the time of the one read instead, in UTC ticks.
+    // When the newest file was set aside at the read, or the one that the setting names was missing: the time of the
+    // one read instead, in UTC ticks.
     std::optional<std::int64_t> WentBackTo() const { return _wentBackTo; }
     // Whether the town went back because the file that the setting names was missing, not damaged.
     bool NewestWasMissing() const { return _newestWasMissing; }
