@@ -83,7 +83,7 @@ void ReadSaveFile(benchmark::State& state)
     for (auto _ : state) {
         const Value root = ParseJson(file);
         if (state.range(0))
-            SaveFiles::CheckSeal(file, root);
+            SaveFiles::CheckSeal(file, root, ClassOf<SaveData>());
         benchmark::DoNotOptimize(FromValue<SaveData>(root, {.strict = false, .exact = true}));
     }
     state.counters["bytes"] = static_cast<double>(file.size());

@@ -35,12 +35,15 @@ public:
 
     T& CurrentSaveData() const { return *_current; }
 
-    // When the newest save was damaged and set aside at start-up: the time of the save that the town went back to.
+    // When the newest save was damaged and set aside at start-up, or missing: the time of the save that the town went
+    // back to.
     std::optional<DateTime> WentBackTo() const
     {
         const auto ticks = _files.WentBackTo();
         return ticks ? std::optional(DateTime(*ticks, DateTimeKind::Utc)) : std::nullopt;
     }
+    // Whether the town went back because the newest save was missing rather than damaged.
+    bool NewestSaveWasMissing() const { return _files.NewestWasMissing(); }
 
     // Why the last write failed; nothing when it succeeded or none has been tried.
     std::optional<Files::Refusal> LastFailure() const { return _lastFailure; }
@@ -123,7 +126,7 @@ private:
     std::unique_ptr<T> _current = std::make_unique<T>();
     // Others may still point into a record that was replaced.
     std::vector<std::unique_ptr<T>> _replaced;
-    SaveFiles _files;
+    SaveFiles _files{ClassOf<T>()};
     bool _loaded = false;
     std::optional<Files::Refusal> _lastFailure;
 };

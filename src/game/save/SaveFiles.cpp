@@ -2,10 +2,13 @@
 
 #include "host/core/Files.h"
 #include "host/core/Logger.h"
+#include "host/core/Strings.h"
 #include "host/data/Json.h"
 #include "host/platform/Device.h"
 #include "host/platform/StoredSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <zlib.h>
 
@@ -16,6 +19,8 @@ namespace {
 constexpr std::string_view SaveIdentifier = "cs";
 constexpr std::array FileIds = {0, 1};
 constexpr std::size_t CheckDigits = 8;
+// What JSON allows after the root, and an editor may add on saving
+constexpr std::string_view WhiteSpace = " \t\n\r";
 
 std::string CheckValueOf(std::string_view bytes)
 {
@@ -23,11 +28,35 @@ std::string CheckValueOf(std::string_view bytes)
     return fmt::format("{:08x}", static_cast<std::uint32_t>(crc));
 }
 
-// What follows the covered bytes, up to the check value's digits.
-std::string CheckOpening()
+// The end of a file as the game seals it, from the comma after the covered bytes, with the key named `name`.
+std::string SealOf(std::string_view name, std::string_view checkValue)
 {
-    return fmt::format(",\"{}\":\"", SaveFiles::CheckKey);
+    return fmt::format(",\"{}\":\"{}\"}}", name, checkValue);
 }
+
+bool IsCheckValue(const Value& value)
+{
+    return value.IsText() && value.AsText().size() == CheckDigits &&
+           std::ranges::all_of(value.AsText(), [](unsigned char digit) { return std::isxdigit(digit); });
+}
+
+bool IsFieldOf(const Class& record, std::string_view key)
+{
+    for (const Class* type = &record; type; type = type->base) {
+        if (std::ranges::find(type->fields, key, &Field::name) != type->fields.end())
+            return true;
+    }
+    return false;
+}
+
+// A sealed file that fails its check, and the key that a person who edited it by hand should delete.
+struct BrokenSeal : Error {
+    std::string key;
+
+    BrokenSeal(std::string_view why, std::string_view checkKey)
+        : Error(fmt::format("it changed after the game wrote it: {}", why)), key(checkKey)
+    {}
+};
 
 // A save file that exists: its parsed text, or why it is of no use.
 struct Candidate {
@@ -35,10 +64,12 @@ struct Candidate {
     Value contents;
     std::int64_t utcTick = 0;
     std::string fault;
+    // The check key, when the fault is that the file fails its check
+    std::string checkKey;
 
-    explicit Candidate(int fileId) : id(fileId)
+    Candidate(int fileId, const Class& record) : id(fileId)
     {
-        Attempt([this] {
+        Attempt([this, &record] {
             std::string text;
             try {
                 text = Files::ReadWhole(SaveFiles::PathOf(id), SaveFiles::LargestFile);
@@ -48,7 +79,7 @@ struct Candidate {
             contents = ParseJson(text);
             if (!contents.IsMap() || contents.Entries().empty())
                 throw Error("it holds no saved game");
-            SaveFiles::CheckSeal(text, contents);
+            SaveFiles::CheckSeal(text, contents, record);
             if (const Value* tick = contents.Find("UtcTick"); tick && tick->IsNumber())
                 utcTick = tick->AsInt64();
         });
@@ -61,18 +92,26 @@ struct Candidate {
                 step();
         } catch (const Error& error) {
             fault = fmt::format("{} ({})", SaveFiles::PathOf(id), error.what());
+            if (const auto* seal = dynamic_cast<const BrokenSeal*>(&error))
+                checkKey = seal->key;
         }
         return fault.empty();
+    }
+
+    // What a person who edited the file by hand can do about it
+    std::string HandEdited() const
+    {
+        return fmt::format("A save edited by hand is read once its \"{}\" key is deleted", checkKey);
     }
 };
 
 // The file that the setting names comes first, then the newer one.
-std::vector<Candidate> FindCandidates()
+std::vector<Candidate> FindCandidates(const Class& record)
 {
     std::vector<Candidate> candidates;
     for (const int id : FileIds) {
         if (Files::Exists(SaveFiles::PathOf(id)))
-            candidates.emplace_back(id);
+            candidates.emplace_back(id, record);
     }
     const int named = StoredSettings::GetInt(SaveIdentifier, -1);
     std::ranges::stable_sort(candidates, std::greater(),
@@ -83,9 +122,13 @@ std::vector<Candidate> FindCandidates()
 void SetAsideUnreadable(const std::vector<Candidate>& candidates)
 {
     for (const Candidate& file : candidates) {
-        if (!file.fault.empty())
-            Logger::Warning(
-                fmt::format("Cannot read {}; kept as {}", file.fault, Files::SetAside(SaveFiles::PathOf(file.id))));
+        if (file.fault.empty())
+            continue;
+        const std::filesystem::path path = SaveFiles::PathOf(file.id);
+        std::string warning = fmt::format("Cannot read {}; kept as {}", file.fault, Files::SetAside(path));
+        if (!file.checkKey.empty())
+            warning += fmt::format(". {} and it is named {} again.", file.HandEdited(), path.filename().string());
+        Logger::Warning(warning);
     }
 }
 
@@ -106,30 +149,37 @@ std::string SaveFiles::Sealed(std::string_view record)
     if (record.size() < 2 || record.back() != '}')
         throw Error("a saved game must be a record");
     record.remove_suffix(1);
-    return fmt::format("{}{}{}\"}}", record, CheckOpening(), CheckValueOf(record));
+    return fmt::format("{}{}", record, SealOf(CheckKey, CheckValueOf(record)));
 }
 
-bool SaveFiles::CheckSeal(std::string_view file, const Value& root)
+bool SaveFiles::CheckSeal(std::string_view file, const Value& root, const Class& record)
 {
-    if (!root.Find(CheckKey))
+    file = file.substr(0, file.find_last_not_of(WhiteSpace) + 1);
+    const Value::Entry* last = root.IsMap() && !root.Entries().empty() ? &root.Entries().back() : nullptr;
+    const bool sealed = last && IsCheckValue(last->value) && file.ends_with(SealOf(last->key, last->value.AsText())) &&
+                        (last->key == CheckKey || !IsFieldOf(record, last->key));
+    if (!sealed) {
+        if (root.Find(CheckKey))
+            throw BrokenSeal("its check value is not where the game writes it", CheckKey);
         return false;
-    const std::string opening = CheckOpening();
-    const std::size_t tail = opening.size() + CheckDigits + 2;
-    const bool inPlace = root.Entries().back().key == CheckKey && file.size() > tail && file.ends_with("\"}") &&
-                         file.substr(file.size() - tail, opening.size()) == opening;
-    if (!inPlace)
-        throw Error("its check value is not where the game writes it");
-    const std::string_view covered = file.substr(0, file.size() - tail);
-    if (file.substr(covered.size() + opening.size(), CheckDigits) != CheckValueOf(covered))
-        throw Error("it is damaged: its check value does not match");
+    }
+    // One flipped bit in the key's name must not turn the check off.
+    if (last->key != CheckKey)
+        throw BrokenSeal(fmt::format("its check value is under the name \"{}\"", last->key), last->key);
+    const std::string_view covered = file.substr(0, file.size() - SealOf(CheckKey, last->value.AsText()).size());
+    if (!EqualsIgnoringCase(last->value.AsText(), CheckValueOf(covered)))
+        throw BrokenSeal("its check value does not match", CheckKey);
     return true;
 }
 
 bool SaveFiles::Read(const std::function<void(const Value& file, const std::string& path)>& accept)
 {
-    auto candidates = FindCandidates();
+    auto candidates = FindCandidates(_record);
     if (candidates.empty())
         return false;
+    // Only a file that the game writes can be missing; another number in the setting names none.
+    const int named = StoredSettings::GetInt(SaveIdentifier, -1);
+    const bool namedIsMissing = std::ranges::find(FileIds, named) != FileIds.end() && !Files::Exists(PathOf(named));
 
     std::string faults;
     for (Candidate& file : candidates) {
@@ -138,14 +188,18 @@ bool SaveFiles::Read(const std::function<void(const Value& file, const std::stri
             continue;
         }
         // The candidates come newest first, so any one set aside was newer than this.
-        if (&file != &candidates.front())
+        if (&file != &candidates.front() || namedIsMissing)
             _wentBackTo = file.utcTick;
+        _newestWasMissing = namedIsMissing;
         SetAsideUnreadable(candidates);
-        if (file.id != StoredSettings::GetInt(SaveIdentifier, -1))
+        if (file.id != named)
             Logger::Warning("The current save file is lost or unknown; continuing from " + PathOf(file.id));
         _idInUse = file.id;
         return true;
     }
+    const auto sealed = std::ranges::find_if(candidates, [](const Candidate& file) { return !file.checkKey.empty(); });
+    if (sealed != candidates.end())
+        faults += fmt::format(". {}.", sealed->HandEdited());
     throw Error("No save file can be read:{}", faults);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/data/Class.h"
 #include "host/data/Value.h"
 
 #include <cstdint>
@@ -14,35 +15,45 @@ namespace grellan {
 //
 // Every file the game writes ends in a check value, one more key of the root record: `,"Checksum":"1a2b3c4d"}`. It is
 // the CRC-32 of the file's bytes before that comma (the record as written, without its closing brace), as eight
-// lowercase hex digits. A file without the key is read as it stands.
+// lowercase hex digits, read in either case. White space after the closing brace, as an editor may add, is no damage.
+// A file without the key is read as it stands.
 class SaveFiles {
 public:
     static constexpr std::string_view CheckKey = "Checksum";
     // No town comes near it.
     static constexpr std::size_t LargestFile = 16 << 20;
 
+    // The class of the root record, whose fields tell the seal from a record's own last key.
+    explicit SaveFiles(const Class& record) : _record(record) {}
+
     static int CurrentId();
     static std::string PathOf(int id);
 
     // The compact JSON of a root record with its check value added.
     static std::string Sealed(std::string_view record);
-    // Whether the file has a check value; throws when it has one that fails, or has the key elsewhere than at its end.
-    static bool CheckSeal(std::string_view file, const Value& root);
+    // Whether the file has a check value; throws when it has one that fails, has the key elsewhere than at its end, or
+    // ends in a check value under a name that no field of `record` has, which is the check key's name damaged.
+    static bool CheckSeal(std::string_view file, const Value& root, const Class& record);
 
     // Hands the current file to `accept`; if that file is lost, damaged or `accept` throws, the newest other one that
     // it takes. False when there is no file at all. Throws, and touches nothing, when there are files and none can be
     // read. A file that cannot be read is set aside once another is taken.
     bool Read(const std::function<void(const Value& file, const std::string& path)>& accept);
-    // When the newest file was set aside at the read: the time of the one read instead, in UTC ticks.
+    // When the newest file was set aside at the read, or the one that the setting names was missing: the time of the
+    // one read instead, in UTC ticks.
     std::optional<std::int64_t> WentBackTo() const { return _wentBackTo; }
+    // Whether the town went back because the file that the setting names was missing, not damaged.
+    bool NewestWasMissing() const { return _newestWasMissing; }
     // Throws when the disk refuses, and the previous state then stays current.
     void Write(std::string_view json);
     static void Delete();
 
 private:
+    const Class& _record;
     // Differs from the setting after a fallback; the next write must spare this file.
     std::optional<int> _idInUse;
     std::optional<std::int64_t> _wentBackTo;
+    bool _newestWasMissing = false;
 };
 
 } // namespace grellan

@@ -1,3 +1,4 @@
+#include "game/save/SaveData.h"
 #include "game/save/SaveFiles.h"
 #include "host/core/Files.h"
 #include "host/data/Json.h"
@@ -27,7 +28,7 @@ protected:
         bool neitherReadable = false;
     };
 
-    static constexpr std::string_view NoticeStart = "Your last save was damaged.";
+    static constexpr std::string_view NoticeStart = "Your last save ";
     // The older copy holds fewer coins, which tells the copies apart.
     static constexpr int CoinsSpentSince = 100;
 
@@ -137,6 +138,15 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
     using enum Copy;
     const auto key = [](std::string name) { return fmt::format("\"{}\":", name); };
     const auto sealed = [](const std::string& file) { return file; };
+    const auto followedBy = [](std::string blanks) { return [=](const std::string& file) { return file + blanks; }; };
+    const auto upperCaseCheck = [](std::string file) {
+        const std::string before = file;
+        std::ranges::transform(file.end() - 10, file.end() - 2, file.end() - 10,
+                               [](char c) { return std::toupper(c); });
+        EXPECT_NE(file, before) << "a check value of digits alone";
+        return file;
+    };
+    const auto coinsChanged = FlipBit("237", key("Amounts"));
     const Case cases[] = {
         {"as the game wrote it", sealed, Newer, ""},
         {"a key missing, in a file from before the check value", Unsealed(Without({"BucketRefreshAdCooldownStart"})),
@@ -154,7 +164,7 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
                  Without(path)(file);
          }),
          Newer, ""},
-        {"a bit of a number", FlipBit("237", key("Amounts")), Older, "check value does not match"},
+        {"a bit of a number", coinsChanged, Older, "check value does not match"},
         {"a bit of a key", FlipBit("Buildings", "", 1), Older, "check value does not match"},
         {"a bit of the check value",
          [](std::string file) {
@@ -162,7 +172,18 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
              return file;
          },
          Older, "check value does not match"},
-        {"a bit of the check key's name", FlipBit("Checksum", "", 2), Newer, ""},
+        {"an editor's line end", followedBy("\n"), Newer, ""},
+        {"a line end of another system", followedBy("\r\n"), Newer, ""},
+        {"a space and a line end", followedBy(" \n"), Newer, ""},
+        {"tabs and empty lines", followedBy("\t\n\n\t"), Newer, ""},
+        {"the check value in upper case", upperCaseCheck, Newer, ""},
+        {"a bit of a number, and a line end", [&](const std::string& file) { return coinsChanged(file) + "\n"; }, Older,
+         "check value does not match"},
+        {"a bit of the check key's name", FlipBit("Checksum", "", 2), Older,
+         R"(check value is under the name "Ghecksum")"},
+        {"a bit of the check key's name and one of a number",
+         [&](const std::string& file) { return FlipBit("Checksum", "", 0)(coinsChanged(file)); }, Older,
+         R"(under the name "Bhecksum")"},
         {"the check value elsewhere",
          [](const std::string& file) {
              Value town = ParseJson(file);
@@ -194,9 +215,8 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
             continue;
         }
         const Value read = Saved();
-        if (!row.fault.empty()) {
-            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(row.fault)));
-        }
+        EXPECT_THAT(TakeWarnings(),
+                    row.fault.empty() ? Matcher<std::vector<std::string>>(IsEmpty()) : Contains(HasSubstr(row.fault)));
         EXPECT_EQ(Coins(read), row.read == Older ? olderCoins : Coins(Town()));
         EXPECT_EQ(PrintJson(read).find("Nope"), std::string::npos);
         const std::string inUse = row.read == Older ? "Save_0.dat" : "Save_1.dat";
@@ -210,7 +230,7 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
         const auto after = Folder();
         EXPECT_EQ(after.at(inUse), before.at(inUse));
         const std::string& written = after.at(next);
-        EXPECT_TRUE(SaveFiles::CheckSeal(written, ParseJson(written)));
+        EXPECT_TRUE(SaveFiles::CheckSeal(written, ParseJson(written), ClassOf<SaveData>()));
         EXPECT_EQ(Coins(ParseJson(written)), Coins(read));
         EXPECT_THAT(written, HasSubstr(R"("BucketRefreshAdCooldownStart":)"));
         EXPECT_THAT(TakeErrors(), IsEmpty());
@@ -233,6 +253,44 @@ TEST_F(DamagedSaveTest, TheNoticeSaysWhenTheTownWasSavedAndStaysUntilClosed)
     EXPECT_EQ(Notice(), "");
     Play("restart 1");
     EXPECT_EQ(Notice(), "");
+}
+
+// What the warning advises a person who edited a save by hand is what makes the game read it.
+TEST_F(DamagedSaveTest, AFileThatFailsItsCheckSaysWhereItIsKeptAndHowAnEditedSaveIsRead)
+{
+    const auto coinsChanged = FlipBit("237", R"("Amounts":)");
+    Arrange({"a bit of a number", coinsChanged, Copy::Older, ""});
+    EXPECT_EQ(Coins(Saved()), Coins(Town()) - CoinsSpentSince);
+    const std::string path = DataPath("Save_1.dat");
+    EXPECT_THAT(TakeWarnings(),
+                Contains(fmt::format("Cannot read {0} (it changed after the game wrote it: its check value does not "
+                                     "match); kept as {0}.unreadable. A save edited by hand is read once its "
+                                     "\"Checksum\" key is deleted and it is named Save_1.dat again.",
+                                     path)));
+    driver.Quit();
+    Value edited = ParseJson(*Files::Read(path + ".unreadable"));
+    edited.Remove(SaveFiles::CheckKey);
+    Files::Replace(path, PrintJson(edited));
+    EXPECT_EQ(Coins(Saved()), Coins(Town()) + 100);
+    driver.Quit();
+
+    // With no copy to go back to, both files stay where they are.
+    Arrange({"a bit of a number", coinsChanged, Copy::None, ""});
+    std::string older = *Files::Read(DataPath("Save_0.dat"));
+    older.at(older.find(',', older.find(R"("UtcTick":)")) - 1) ^= 1;
+    Files::Replace(DataPath("Save_0.dat"), older);
+    EXPECT_THAT([&] { driver.Start(); },
+                FailsWith("match). A save edited by hand is read once its \"Checksum\" key is deleted."));
+    TakeErrors();
+}
+
+TEST_F(DamagedSaveTest, TheNoticeAlsoShowsWhenTheNewestSaveIsMissing)
+{
+    Arrange({"missing", [](const std::string& file) { return file; }, Copy::Older, ""});
+    std::filesystem::remove(DataPath("Save_1.dat"));
+    EXPECT_THAT(Notice(), StartsWith("Your last save is missing. Your town is as it was at the save before, today at"));
+    EXPECT_EQ(Coins(Saved()), Coins(Town()) - CoinsSpentSince);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("lost or unknown")));
 }
 
 } // namespace grellan

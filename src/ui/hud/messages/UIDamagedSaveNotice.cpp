@@ -38,7 +38,8 @@ void UIDamagedSaveNotice::LoadingCompleted()
     // A file written by hand may not say when.
     const std::string when =
         wentBackTo->Ticks() > 0 ? ", " + WhenSaved(wentBackTo->ToLocalTime(), Clock::Now()) : std::string();
-    Text->SetText("Your last save was damaged. Your town is as it was at the save before{}.", when);
+    const std::string_view what = App::GameSave().NewestSaveWasMissing() ? "is missing" : "was damaged";
+    Text->SetText("Your last save {}. Your town is as it was at the save before{}.", what, when);
     Open();
 }
 

@@ -6,8 +6,8 @@
 
 namespace grellan {
 
-// Tells the player, from the start until they close it, that the last save was damaged and that the town went back to
-// the save before, and when that was.
+// Tells the player, from the start until they close it, that the last save was damaged or missing and that the town
+// went back to the save before, and when that was.
 class UIDamagedSaveNotice : public UIWindow {
     CLASS(UIDamagedSaveNotice, UIWindow);
 
