@@ -47,10 +47,37 @@ public:
 
     void Load()
     {
-        const auto accept = [this](const Value& file, const std::string& path) { Use(Parse(file, path)); };
-        if (!_files.Read(accept))
+        bool taken = false;
+        const auto accept = [&](const Value& file, const std::string& path) {
+            Use(Parse(file, path));
+            taken = true;
+        };
+        bool found = false;
+        try {
+            found = _files.Read(accept);
+        } catch (const Error& error) {
+            if (!taken)
+                _unreadable = error.what();
+            throw;
+        }
+        if (!found)
             StartNewPlayer();
         OnLoad();
+    }
+
+    // When there were save files at start-up and none could be read: why, naming each. They are kept as they were.
+    const std::optional<std::string>& Unreadable() const { return _unreadable; }
+
+    // Moves the files that could not be read to names of their own, so that the next start makes a new player's town
+    // and no save of it ever writes over them. Gives the new names. Throws when the disk refuses.
+    std::vector<std::string> SetAsideUnreadable()
+    {
+        if (!_unreadable)
+            return {};
+        std::vector<std::string> spares = SaveFiles::SetAside();
+        for (const std::string& spare : spares)
+            Logger::Warning("Starting a new town; the old one is kept as " + spare);
+        return spares;
     }
 
     // A saved file's record, taken as a whole or not at all so that the managers may trust it. An item that names an id
@@ -126,6 +153,7 @@ private:
     SaveFiles _files;
     bool _loaded = false;
     std::optional<Files::Refusal> _lastFailure;
+    std::optional<std::string> _unreadable;
 };
 
 } // namespace grellan

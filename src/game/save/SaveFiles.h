@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grellan {
 
@@ -38,6 +39,9 @@ public:
     // Throws when the disk refuses, and the previous state then stays current.
     void Write(std::string_view json);
     static void Delete();
+    // Moves each file there is to a free name beside it, which no write takes, and gives those names. It deletes
+    // nothing, so that a player who starts anew still has the files of the old town.
+    static std::vector<std::string> SetAside();
 
 private:
     // Differs from the setting after a fallback; the next write must spare this file.
