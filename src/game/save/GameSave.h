@@ -55,9 +55,8 @@ public:
         bool found = false;
         try {
             found = _files.Read(accept);
-        } catch (const Error& error) {
-            if (!taken)
-                _unreadable = error.what();
+        } catch (const Error&) {
+            _unreadable = !taken;
             throw;
         }
         if (!found)
@@ -65,8 +64,8 @@ public:
         OnLoad();
     }
 
-    // When there were save files at start-up and none could be read: why, naming each. They are kept as they were.
-    const std::optional<std::string>& Unreadable() const { return _unreadable; }
+    // Whether there were save files at start-up and none could be read. They are kept as they were.
+    bool IsUnreadable() const { return _unreadable; }
 
     // Moves the files that could not be read to names of their own, so that the next start makes a new player's town
     // and no save of it ever writes over them. Gives the new names. Throws when the disk refuses.
@@ -153,7 +152,7 @@ private:
     SaveFiles _files;
     bool _loaded = false;
     std::optional<Files::Refusal> _lastFailure;
-    std::optional<std::string> _unreadable;
+    bool _unreadable = false;
 };
 
 } // namespace grellan

@@ -41,7 +41,7 @@ void UILoading::ShowFailure(const std::string& message)
     Progress->Object().SetActive(false);
     Failure->SetActive(true);
     const auto save = TheSave();
-    const bool unreadable = save && save->Unreadable();
+    const bool unreadable = save && save->IsUnreadable();
     if (Unreadable)
         Unreadable->SetActive(unreadable);
     // Each file that could not be read, with its reason, on a line of its own
