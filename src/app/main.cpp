@@ -17,9 +17,15 @@ int main(int argc, char** argv)
         if (options.host.dataFolder.empty())
             options.host.dataFolder = UserDataFolder("grellan");
         Window window("Grellan", options.host.screenSize, Window::Mode::OnScreen);
-        Game game(options);
-        DesktopLoop(game.GetHost(), window).Run([&] { return !App::IsLoadingCompleted() && !game.StartUpError(); });
-        return game.StartUpError() ? EXIT_FAILURE : EXIT_SUCCESS;
+        // A run may end by asking for a fresh one, as a new town does after a save that could not be read.
+        for (;;) {
+            Game game(options);
+            DesktopLoop(game.GetHost(), window)
+                .Run([&] { return !App::IsLoadingCompleted() && !game.StartUpError(); },
+                     [&] { return game.StartUpError().has_value(); });
+            if (!game.GetHost().IsRestartRequested())
+                return game.StartUpError() ? EXIT_FAILURE : EXIT_SUCCESS;
+        }
     } catch (const std::exception& problem) {
         fmt::print(stderr, "grellan: {}\n", problem.what());
         return EXIT_FAILURE;

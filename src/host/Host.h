@@ -43,12 +43,16 @@ public:
     void Quit();
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+    // Asks the owner to quit after the frame and then begin a fresh run.
+    void RequestRestart() { _quitRequested = _restartRequested = true; }
+    bool IsRestartRequested() const { return _restartRequested; }
 
 private:
     HostOptions _options;
     DataFolderLock _lock;
     bool _paused = false;
     bool _quitRequested = false;
+    bool _restartRequested = false;
     bool _hasQuit = false;
 };
 

@@ -33,7 +33,7 @@ void Driver::Start()
     const auto giveUp = std::chrono::steady_clock::now() + LongestStartUp;
     while (_game->IsStartingUp() && std::chrono::steady_clock::now() < giveUp)
         Frames();
-    if (!_game->IsStartingUp() && !_game->StartUpError())
+    if (!_game->IsStartingUp() && (!_game->StartUpError() || _keepFailedStarts))
         return;
     const std::string failure = _game->StartUpError().value_or("Start-up did not finish");
     Quit();
@@ -55,6 +55,8 @@ void Driver::Frames(int count)
 {
     for (int i = 0; i < count; ++i) {
         RunningHost().Frame(_secondsPerFrame);
+        if (RunningHost().IsRestartRequested())
+            return Restart();
         if (RunningHost().IsQuitRequested())
             return Quit();
     }

@@ -17,11 +17,14 @@ public:
     // Without a data folder it uses a temporary one; without a seed and a start time it picks fixed ones.
     explicit Driver(GameOptions options = {});
 
-    // Runs start-up until the loading screen has gone. Throws its message when it fails.
+    // Runs start-up until the loading screen has gone. Throws its message when it fails, unless failed starts stay.
     void Start();
+    // A start that fails stays on its screen, which can then be looked at and played.
+    void KeepFailedStarts() { _keepFailedStarts = true; }
     // Tells the game, which saves, and tears it down.
     void Quit();
     bool IsRunning() const { return _game.has_value(); }
+    std::optional<std::string> StartUpError() const { return _game ? _game->StartUpError() : std::nullopt; }
     // Raised for each new run, before its first frame.
     Event<> Launched;
 
@@ -51,6 +54,7 @@ private:
     std::optional<TemporaryFolder> _scratch;
     std::optional<Game> _game;
     float _secondsPerFrame = FrameTime;
+    bool _keepFailedStarts = false;
 };
 
 } // namespace grellan

@@ -16,6 +16,7 @@ struct Arguments {
     GameOptions game;
     std::string script;
     bool strict = false;
+    bool keepFailedStart = false;
 
     void Declare(CLI::App& line)
     {
@@ -32,6 +33,7 @@ struct Arguments {
         line.add_option_function<std::string>("--more-assets", addAssets, "A folder laid over the assets")
             ->check(CLI::ExistingDirectory);
         line.add_flag("--strict", strict, "Stop at the first failure, and count a logged error as one");
+        line.add_flag("--keep-failed-start", keepFailedStart, "Play the script on the screen of a start that failed");
         line.add_option("script", script, "The commands; standard input without it")->check(CLI::ExistingFile);
     }
 };
@@ -80,13 +82,23 @@ int main(int argc, char** argv)
                                              [&](CLI::App& line) { arguments.Declare(line); }))
         return *status;
 
+    const auto refuse = [](const std::string& error) {
+        std::cout << PrintJson(Value::Map({{"ok", false}, {"error", error}})) << std::endl;
+        return StartUpFailed;
+    };
     std::optional<Driver> driver;
     try {
-        driver.emplace(arguments.game).Start();
+        driver.emplace(arguments.game);
+        if (arguments.keepFailedStart)
+            driver->KeepFailedStarts();
+        driver->Start();
     } catch (const std::exception& problem) {
-        std::cout << PrintJson(Value::Map({{"ok", false}, {"error", problem.what()}})) << std::endl;
-        return StartUpFailed;
+        return refuse(problem.what());
     }
+    const auto failure = driver->StartUpError();
+    if (failure)
+        refuse(*failure);
     std::ifstream file(arguments.script);
-    return Play(*driver, arguments.script.empty() ? std::cin : file, arguments.strict);
+    const Status status = Play(*driver, arguments.script.empty() ? std::cin : file, arguments.strict);
+    return failure ? StartUpFailed : status;
 }

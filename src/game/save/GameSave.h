@@ -50,10 +50,36 @@ public:
 
     void Load()
     {
-        const auto accept = [this](const Value& file, const std::string& path) { Use(Parse(file, path)); };
-        if (!_files.Read(accept))
+        bool taken = false;
+        const auto accept = [&](const Value& file, const std::string& path) {
+            Use(Parse(file, path));
+            taken = true;
+        };
+        bool found = false;
+        try {
+            found = _files.Read(accept);
+        } catch (const Error&) {
+            _unreadable = !taken;
+            throw;
+        }
+        if (!found)
             StartNewPlayer();
         OnLoad();
+    }
+
+    // Whether there were save files at start-up and none could be read. They are kept as they were.
+    bool IsUnreadable() const { return _unreadable; }
+
+    // Moves the files that could not be read to names of their own, so that the next start makes a new player's town
+    // and no save of it ever writes over them. Gives the new names. Throws when the disk refuses.
+    std::vector<std::string> SetAsideUnreadable()
+    {
+        if (!_unreadable)
+            return {};
+        std::vector<std::string> spares = SaveFiles::SetAside();
+        for (const std::string& spare : spares)
+            Logger::Warning("Starting a new town; the old one is kept as " + spare);
+        return spares;
     }
 
     // A saved file's record, taken as a whole or not at all so that the managers may trust it. An item that names an id
@@ -129,6 +155,7 @@ private:
     SaveFiles _files{ClassOf<T>()};
     bool _loaded = false;
     std::optional<Files::Refusal> _lastFailure;
+    bool _unreadable = false;
 };
 
 } // namespace grellan

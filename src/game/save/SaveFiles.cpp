@@ -217,4 +217,14 @@ void SaveFiles::Delete()
         std::filesystem::remove(PathOf(id));
 }
 
+std::vector<std::string> SaveFiles::SetAside()
+{
+    std::vector<std::string> spares;
+    for (const int id : FileIds) {
+        if (Files::Exists(PathOf(id)))
+            spares.push_back(Files::SetAside(PathOf(id)));
+    }
+    return spares;
+}
+
 } // namespace grellan

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grellan {
 
@@ -47,6 +48,9 @@ public:
     // Throws when the disk refuses, and the previous state then stays current.
     void Write(std::string_view json);
     static void Delete();
+    // Moves each file there is to a free name beside it, which no write takes, and gives those names. It deletes
+    // nothing, so that a player who starts anew still has the files of the old town.
+    static std::vector<std::string> SetAside();
 
 private:
     const Class& _record;

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <semaphore.h>
@@ -39,9 +40,11 @@ public:
     QuitSignals()
     {
         sem_init(&raised, 0, 0);
-        _messenger = std::thread([] {
+        _messenger = std::thread([this] {
             while (sem_wait(&raised) != 0) {
             }
+            if (_ending)
+                return;
             SDL_Event quit{.type = SDL_QUIT};
             SDL_PushEvent(&quit);
         });
@@ -49,15 +52,18 @@ public:
             std::signal(number, [](int) { sem_post(&raised); });
     }
 
-    // The handlers stay, so that a second signal cannot cut the way out short.
+    // The handlers stay, so that a second signal cannot cut the way out short. The thread ends without a quit event,
+    // which would end the next run in the same window at once.
     ~QuitSignals()
     {
+        _ending = true;
         sem_post(&raised);
         _messenger.join();
     }
 
 private:
     static inline sem_t raised;
+    std::atomic<bool> _ending = false;
     std::thread _messenger;
 };
 
@@ -80,8 +86,9 @@ void PostFinger(const SDL_TouchFingerEvent& finger)
 
 } // namespace
 
-void DesktopLoop::Run(const std::function<bool()>& isLoading)
+void DesktopLoop::Run(const std::function<bool()>& isLoading, std::function<bool()> isStill)
 {
+    _isStill = std::move(isStill);
     const QuitSignals signals;
     Device::UrlOpened.Add(this, [](const std::string& address) {
         if (SDL_OpenURL(address.c_str()) != 0)
@@ -119,6 +126,8 @@ void DesktopLoop::Frame(const std::function<bool()>& isLoading)
     const std::chrono::duration<float> elapsed = now - std::exchange(_lastFrame, now);
     _host.Frame(std::min(elapsed.count(), LongestFrameSeconds));
     const bool hurried = isLoading();
+    if (IsStill())
+        return StillFrame(now);
     if (!hurried || now - _lastDrawing > HurriedDrawingGap)
         Draw(hurried);
     _nextFrame = now + (hurried ? ShortestHurriedFrame : IsAtRest(now) ? ShortestFrameAtRest : ShortestFrame);
@@ -135,10 +144,20 @@ bool DesktopLoop::IsAtRest(SteadyClock::time_point now)
            !PerRun<MotionList>().HasOneOffChanges();
 }
 
-void DesktopLoop::Draw(bool overlayAlone)
+void DesktopLoop::StillFrame(TimePoint now)
+{
+    switch (_still.Next(now)) {
+    case StillScreen::Drawing::Live: Draw(/*overlayAlone*/ true); break;
+    case StillScreen::Drawing::Complete: Draw(/*overlayAlone*/ true, FramePace::Complete); break;
+    case StillScreen::Drawing::None: break;
+    }
+    _nextFrame = now + (_still.IsQuiet() ? ShortestFrameAtRest : ShortestFrame);
+}
+
+void DesktopLoop::Draw(bool overlayAlone, FramePace pace)
 {
     if (overlayAlone)
-        PerRun<Renderer>().DrawOverlayAlone();
+        PerRun<Renderer>().DrawOverlayAlone(pace);
     else
         PerRun<Renderer>().DrawFrame();
     _window.Present();
@@ -183,10 +202,11 @@ void DesktopLoop::HandleWindow(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MINIMIZED: return _host.SetPaused(true);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED: return _host.SetPaused(false);
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return Screen::Resize(_window.DrawableSize());
+    case SDL_WINDOWEVENT_SIZE_CHANGED: _still.Spoil(); return Screen::Resize(_window.DrawableSize());
     case SDL_WINDOWEVENT_EXPOSED:
+        _still.Spoil();
         if (_host.IsPaused())
-            Draw();
+            Draw(IsStill());
         return;
     default: return;
     }

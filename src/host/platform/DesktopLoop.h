@@ -2,7 +2,9 @@
 
 #include "host/Host.h"
 #include "host/core/Ref.h"
+#include "host/platform/StillScreen.h"
 #include "host/platform/Window.h"
+#include "host/render/Overlay.h"
 
 #include <chrono>
 #include <functional>
@@ -20,8 +22,9 @@ public:
     DesktopLoop(Host& host, Window& window) : _host(host), _window(window) {}
 
     // Loading takes many frames with next to nothing in them, so meanwhile they hurry, and only a few are drawn:
-    // the loading screen, without the world behind it.
-    void Run(const std::function<bool()>& isLoading);
+    // the loading screen, without the world behind it. While `isStill` holds, a screen that covers the world and
+    // changes only when the player acts on it, such as a start that failed, is drawn alone and only when it changes.
+    void Run(const std::function<bool()>& isLoading, std::function<bool()> isStill = {});
 
 private:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -31,7 +34,9 @@ private:
     // the view holds still and nothing is on its way from one look to another. A still town's own life, a bobbing
     // bubble or a walking minion, goes on at the slower pace.
     bool IsAtRest(TimePoint now);
-    void Draw(bool overlayAlone = false);
+    bool IsStill() const { return _isStill && _isStill(); }
+    void StillFrame(TimePoint now);
+    void Draw(bool overlayAlone = false, FramePace pace = FramePace::Live);
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void PostMouse(Int2 point, bool held);
@@ -41,6 +46,8 @@ private:
     bool _inSoftware = false;
     TimePoint _lastFrame, _nextFrame, _lastDrawing, _lastInput;
     Mat4 _lastView{0};
+    std::function<bool()> _isStill;
+    StillScreen _still;
 };
 
 } // namespace grellan

@@ -123,4 +123,9 @@ void Device::RequestQuit()
     Host::Current().RequestQuit();
 }
 
+void Device::RequestRestart()
+{
+    Host::Current().RequestRestart();
+}
+
 } // namespace grellan

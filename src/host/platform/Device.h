@@ -32,6 +32,8 @@ public:
 
     // The game quits when the frame is over.
     static void RequestQuit();
+    // The game quits when the frame is over and starts again from its first scene, in the same window.
+    static void RequestRestart();
 };
 
 } // namespace grellan

@@ -87,17 +87,17 @@ void Renderer::DrawFrame()
     DrawInWindow(Camera::Main().Get());
 }
 
-void Renderer::DrawOverlayAlone()
+void Renderer::DrawOverlayAlone(FramePace pace)
 {
-    DrawInWindow(nullptr);
+    DrawInWindow(nullptr, pace);
 }
 
 // Samples are drawn off screen, resolved and copied to the window. A picture without them is drawn straight into the
 // window, since in software the copy alone took an eighth of the processor that a town at rest costs.
-void Renderer::DrawInWindow(const Camera* camera)
+void Renderer::DrawInWindow(const Camera* camera, FramePace pace)
 {
     const bool sampled = TheGpu().ScreenSamples > 0;
-    ComposeFrame(camera, FramePace::Live, sampled ? Canvas::Target : Canvas::Window);
+    ComposeFrame(camera, pace, sampled ? Canvas::Target : Canvas::Window);
     if (sampled)
         TheGpu().ScreenTarget->CopyToScreen();
 }

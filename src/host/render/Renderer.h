@@ -12,8 +12,8 @@ class Renderer {
 public:
     // The window: the main camera's picture, and the overlay on top of it.
     void DrawFrame();
-    // For an overlay that hides everything.
-    void DrawOverlayAlone();
+    // For an overlay that hides everything. A screen that will stay as it is drawn waits for all of its pictures.
+    void DrawOverlayAlone(FramePace pace = FramePace::Live);
     void SetOverlay(std::function<void(OverlayPainter&)> paint) { _overlay = std::move(paint); }
     const FrameStats& Stats() const { return _stats; }
     // Whether the driver draws on the processor, which makes every frame dear.
@@ -33,7 +33,7 @@ private:
     std::span<const DrawItem> ItemsSeenBy(const Camera& camera, const View& view);
     // Where a frame is drawn: the screen's off-screen picture, or the window itself
     enum class Canvas { Target, Window };
-    void DrawInWindow(const Camera* camera);
+    void DrawInWindow(const Camera* camera, FramePace pace = FramePace::Live);
     void ComposeFrame(const Camera* camera, FramePace pace, Canvas canvas);
     void DrawWorld(const Camera* camera, Canvas canvas);
 
