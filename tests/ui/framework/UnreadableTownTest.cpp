@@ -19,7 +19,8 @@ namespace {
 
 using namespace testing;
 
-constexpr std::string_view Damage = "it is damaged: its check value does not match";
+constexpr std::string_view Damage = "it changed after the game wrote it: its check value does not match";
+constexpr std::string_view Advice = ". A save edited by hand is read once its \"Checksum\" key is deleted.";
 
 // A town that the game saved at level 7 and quit, with one digit of its file changed, as a player found it.
 class UnreadableTownTest : public GameTest {
@@ -93,12 +94,12 @@ TEST_F(UnreadableTownTest, ANewTownSetsTheOldFilesAsideWhereNoSaveOfItGoes)
         {"one file",
          false,
          {},
-         {fmt::format("No save file can be read:\nSave_1.dat ({})", Damage)},
+         {fmt::format("No save file can be read:\nSave_1.dat ({}){}", Damage, Advice)},
          {"Save_1.dat.unreadable"}},
         {"both files, beside one set aside before",
          true,
          "older",
-         {fmt::format("No save file can be read:\nSave_1.dat ({0})\nSave_0.dat ({0})", Damage)},
+         {fmt::format("No save file can be read:\nSave_1.dat ({0})\nSave_0.dat ({0}){1}", Damage, Advice)},
          {"Save_0.dat.unreadable", "Save_1.dat.unreadable2"}},
     };
     for (const auto& row : cases) {
@@ -129,7 +130,7 @@ TEST_F(UnreadableTownTest, ANewTownSetsTheOldFilesAsideWhereNoSaveOfItGoes)
         const auto after = Folder();
         for (const char* name : {"Save_0.dat", "Save_1.dat"}) {
             const std::string& written = after.at(name).contents;
-            EXPECT_TRUE(SaveFiles::CheckSeal(written, ParseJson(written))) << name;
+            EXPECT_TRUE(SaveFiles::CheckSeal(written, ParseJson(written), ClassOf<SaveData>())) << name;
             EXPECT_EQ(ParseJson(written)["PlayerSave"]["Level"], Value(1)) << name;
         }
         for (const auto& [name, entry] : kept) {
