@@ -11,6 +11,7 @@
 #include "game/economy/ResourcesManager.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
+#include "host/platform/DesktopLoop.h"
 #include "host/render/Camera.h"
 #include "host/scene/Scene.h"
 #include "host/widgets/Widgets.h"
@@ -208,6 +209,23 @@ TEST_F(LessonsTest, RemindOfTheOrdersAfterARestart)
     Play("tap GemShop/ButtonClose");
     driver.Restart();
     Play("follow \n expect screen.windows has UIWindowJobList");
+}
+
+// The windows of the lessons leave nothing behind that keeps a town left alone from being drawn at the slower pace.
+TEST_F(LessonsTest, LeaveTheTownAtRestOnceOver)
+{
+    FollowUntil(HasEnded);
+    Play("tap GemShop/ButtonClose \n follow \n backout \n wait 2");
+    RestWatch watch;
+    auto now = std::chrono::steady_clock::now();
+    const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(Driver::FrameTime));
+    watch.IsAtRest(now);
+    for (int frame = 0; frame < 240; ++frame) {
+        driver.Frames();
+        now += frameTime;
+        ASSERT_TRUE(watch.IsAtRest(now)) << "frame " << frame;
+    }
 }
 
 // A lesson's arrow comes back after a restart and after any window, until the player has opened what it points at.
