@@ -163,20 +163,18 @@ void TheTownInAWindow(benchmark::State& state, bool afterTheTutorial)
     state.counters["fps_dragged"] = figures.framesPerSecondDragged;
     state.counters["tiles_panned"] = figures.tilesPanned;
 }
-BENCHMARK_CAPTURE(TheTownInAWindow, Middle, false)
-    ->ArgNames({"width", "height"})
-    ->Args({540, 960})
-    ->Args({1280, 720})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(TheTownInAWindow, AfterTheTutorial, true)
-    ->ArgNames({"width", "height"})
-    ->Args({540, 960})
-    ->Args({1280, 720})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+// Both sizes, one run each.
+void InAWindow(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"width", "height"})
+        ->Args({540, 960})
+        ->Args({1280, 720})
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+}
+BENCHMARK_CAPTURE(TheTownInAWindow, Middle, false)->Apply(InAWindow);
+BENCHMARK_CAPTURE(TheTownInAWindow, AfterTheTutorial, true)->Apply(InAWindow);
 
 } // namespace
 } // namespace grellan
