@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "drive/Commands.h"
 #include "framework/App.h"
 #include "host/core/Files.h"
 #include "host/input/Input.h"
@@ -30,8 +31,8 @@ double ProcessorSeconds()
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-// The real loop, window and game on a played town's save. It settles, rests, and then has its camera dragged by a
-// pointer as the window would post it. Frames are counted as the loop asks whether loading goes on.
+// The real loop and window on a game. It settles, rests, and then has its camera dragged by a pointer as the window
+// would post it. Frames are counted as the loop asks whether loading goes on. The window comes before the game.
 class TownInAWindow {
 public:
     struct Figures {
@@ -40,19 +41,13 @@ public:
         double tilesPanned = 0;
     };
 
-    TownInAWindow(const std::string& save, Int2 size)
+    explicit TownInAWindow(Int2 size)
         : _window("", size, std::getenv("DISPLAY") ? Window::Mode::OnScreen : Window::Mode::OffScreen)
-    {
-        Files::Replace(_data.Path() + "/Save_0.dat", Files::Read(ProgramFolder() + "/test-assets/" + save).value());
-        Files::Replace(_data.Path() + "/settings.json", R"({"cs":0})");
-        _options.host.dataFolder = _data.Path();
-        _options.host.screenSize = size;
-    }
+    {}
 
-    Figures Run()
+    Figures Run(Host& host)
     {
-        Game game(_options);
-        DesktopLoop(game.GetHost(), _window).Run([&] { return Frame(); });
+        DesktopLoop(host, _window).Run([&] { return Frame(); });
         return _figures;
     }
 
@@ -114,9 +109,7 @@ private:
         return fraction * Vec2(Screen::Size());
     }
 
-    TemporaryFolder _data;
     Window _window;
-    GameOptions _options;
     Phase _phase = Phase::Loading;
     SteadyClock::time_point _phaseStart;
     int _frames = 0;
@@ -125,15 +118,44 @@ private:
     Figures _figures;
 };
 
+// A played town's save.
+TownInAWindow::Figures RunOnSave(const std::string& save, Int2 size)
+{
+    TownInAWindow town(size);
+    TemporaryFolder data;
+    Files::Replace(data.Path() + "/Save_0.dat", Files::Read(ProgramFolder() + "/test-assets/" + save).value());
+    Files::Replace(data.Path() + "/settings.json", R"({"cs":0})");
+    GameOptions options;
+    options.host.dataFolder = data.Path();
+    options.host.screenSize = size;
+    Game game(options);
+    return town.Run(game.GetHost());
+}
+
+// A new game whose tutorial is played to its end, as a newcomer does it, with the gem shop that it opens and the job
+// list that it points at closed again; then the same game goes on in the window.
+TownInAWindow::Figures RunAfterTheTutorial(Int2 size)
+{
+    TownInAWindow town(size);
+    Driver driver;
+    driver.Options().host.screenSize = size;
+    driver.Start();
+    for (const auto* line : {"follow", "tap GemShop/ButtonClose", "follow", "backout"})
+        RunCommand(driver, line);
+    const auto figures = town.Run(driver.RunningHost());
+    driver.Quit();
+    return figures;
+}
+
 // The processor's cores kept busy while the town is left alone, and the frames drawn while its camera is dragged.
 // Its time is that of the whole run. In a window under a virtual display when there is one, else off screen.
-void TheTownInAWindow(benchmark::State& state)
+void TheTownInAWindow(benchmark::State& state, bool afterTheTutorial)
 {
     const Int2 size(state.range(0), state.range(1));
     TownInAWindow::Figures figures;
     for (auto _ : state) {
         const auto start = SteadyClock::now();
-        figures = TownInAWindow("Saves/Middle.json", size).Run();
+        figures = afterTheTutorial ? RunAfterTheTutorial(size) : RunOnSave("Saves/Middle.json", size);
         state.SetIterationTime(Seconds(SteadyClock::now() - start).count());
     }
     state.counters["cores_at_rest"] = figures.coresAtRest;
@@ -141,13 +163,18 @@ void TheTownInAWindow(benchmark::State& state)
     state.counters["fps_dragged"] = figures.framesPerSecondDragged;
     state.counters["tiles_panned"] = figures.tilesPanned;
 }
-BENCHMARK(TheTownInAWindow)
-    ->ArgNames({"width", "height"})
-    ->Args({540, 960})
-    ->Args({1280, 720})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+// Both sizes, one run each.
+void InAWindow(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"width", "height"})
+        ->Args({540, 960})
+        ->Args({1280, 720})
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+}
+BENCHMARK_CAPTURE(TheTownInAWindow, Middle, false)->Apply(InAWindow);
+BENCHMARK_CAPTURE(TheTownInAWindow, AfterTheTutorial, true)->Apply(InAWindow);
 
 } // namespace
 } // namespace grellan

@@ -11,10 +11,14 @@
 #include "game/economy/ResourcesManager.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
+#include "host/platform/DesktopLoop.h"
+#include "host/platform/Screen.h"
 #include "host/render/Camera.h"
 #include "host/scene/Scene.h"
+#include "host/widgets/Text.h"
 #include "host/widgets/Widgets.h"
 #include "support/GameTest.h"
+#include "support/Sight.h"
 #include "tutorial/elements/TutorialArrow.h"
 #include "world/selection/RayCastHelperSmall.h"
 
@@ -80,15 +84,19 @@ class ArrowsTest : public Newcomer, public testing::WithParamInterface<Int2> {
 protected:
     static constexpr double Patience = 25;
     static constexpr double BobSeconds = 0.9;
+    static constexpr float RestingUnits = 1, RestingScale = 0.01f;
+    // More than a drag and its two waits.
+    static constexpr double HandLoopSeconds = 4;
     static constexpr std::string_view Suffix = "_Arrow";
 
     ArrowsTest() : Newcomer(GetParam()) {}
 
-    // Does what is shown until nothing more is, and looks hard at every arrow before following it.
+    // Does what is shown until nothing more is, and looks hard at every arrow and hand before following it.
     void FollowWatchingArrows()
     {
         for (int gestures = 0; gestures < MostGestures && follower.Await(Patience); ++gestures) {
             ExpectOneArrowOnItsTarget();
+            ExpectTheHandToRestClearOfTexts();
             follower.Step();
         }
     }
@@ -114,8 +122,70 @@ protected:
         for (double seconds = 0; seconds < BobSeconds && arrow; seconds += Driver::FrameTime) {
             if (!LandsOn(arrow->ShownTip(), target->Object()))
                 return ADD_FAILURE() << "A tap on the tip of " << name << " misses it, " << seconds << " s in";
+            if (IsAtRest(*arrow) && !ExpectClearOfTexts(arrow->Object()))
+                return;
             driver.Frames();
         }
+    }
+
+    // Where its tip rests, before it taps deeper into its target.
+    static bool IsAtRest(const TutorialArrow& arrow, std::string_view picture = "Pointer")
+    {
+        const auto shown = arrow.Object().Find(picture);
+        return shown && glm::length(shown->LocalPosition()) < RestingUnits &&
+               glm::distance(shown->LocalScale(), Vec3(1)) < RestingScale;
+    }
+
+    // The hand goes over whatever lies on its way, but where it waits it leaves the words to be read.
+    void ExpectTheHandToRestClearOfTexts()
+    {
+        const auto hands = Scene::Root().GetComponentsInChildren<TutorialArrow>();
+        const auto hand = std::ranges::find_if(hands, [](const auto& one) { return one->ShownStroke().has_value(); });
+        if (hand == hands.end())
+            return;
+        bool atStart = false, atEnd = false;
+        for (double seconds = 0; seconds < HandLoopSeconds && *hand && !(atStart && atEnd);
+             seconds += Driver::FrameTime) {
+            const auto& stroke = *(*hand)->ShownStroke();
+            const Vec2 tip = (*hand)->ShownTip();
+            const bool start = glm::distance(tip, stroke.From) < Sight::Touch;
+            const bool end = glm::distance(tip, stroke.To) < Sight::Touch;
+            atStart |= start;
+            atEnd |= end;
+            // Pressing and lifting, it swells and fades.
+            if ((start || end) && IsAtRest(**hand, "Hand") && !ExpectClearOfTexts((*hand)->Object()))
+                return;
+            driver.Frames();
+        }
+    }
+
+    // No text of the screen or of the town that can be read lies under what is seen of an arrow, other than its own
+    // words.
+    static bool ExpectClearOfTexts(const SceneObject& arrow)
+    {
+        const auto drawn = Widgets::InPaintOrder();
+        bool clear = true;
+        const auto isOfArrow = [&](const Sighting& seen) { return seen.Graphic->Object().IsWithin(arrow); };
+        for (auto below = drawn.begin(); below != drawn.end(); ++below) {
+            const auto* text = dynamic_cast<const Text*>(below->Graphic.Get());
+            if (!text || text->ShownText().empty() || isOfArrow(*below))
+                continue;
+            // Under a window, it is not read.
+            const auto hides = [&](const Sighting& over) {
+                return !isOfArrow(over) && over.Alpha >= Sight::SeeThrough && Sight::Covers(over, *below);
+            };
+            if (std::any_of(below + 1, drawn.end(), hides))
+                continue;
+            for (auto above = below + 1; above != drawn.end(); ++above) {
+                if (isOfArrow(*above) && above->Alpha >= Sight::SeeThrough && Sight::Meet(*below, *above)) {
+                    ADD_FAILURE() << above->Graphic->Object().Path() << " lies over \"" << text->ShownText() << "\" of "
+                                  << text->Object().Path() << " at " << Screen::Width() << "x" << Screen::Height();
+                    clear = false;
+                    break;
+                }
+            }
+        }
+        return clear;
     }
 
     // Whatever is on top takes a tap: the canvases, then the town.
@@ -210,6 +280,23 @@ TEST_F(LessonsTest, RemindOfTheOrdersAfterARestart)
     Play("follow \n expect screen.windows has UIWindowJobList");
 }
 
+// The windows of the lessons leave nothing behind that keeps a town left alone from being drawn at the slower pace.
+TEST_F(LessonsTest, LeaveTheTownAtRestOnceOver)
+{
+    FollowUntil(HasEnded);
+    Play("tap GemShop/ButtonClose \n follow \n backout \n wait 2");
+    RestWatch watch;
+    auto now = std::chrono::steady_clock::now();
+    const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(Driver::FrameTime));
+    watch.IsAtRest(now);
+    for (int frame = 0; frame < 240; ++frame) {
+        driver.Frames();
+        now += frameTime;
+        ASSERT_TRUE(watch.IsAtRest(now)) << "frame " << frame;
+    }
+}
+
 // A lesson's arrow comes back after a restart and after any window, until the player has opened what it points at.
 TEST_F(LessonsTest, PointAgainUntilTheLessonIsDone)
 {
@@ -275,6 +362,9 @@ TEST_P(ArrowsTest, OneArrowAtATimePointsIntoItsTarget)
     FollowWatchingArrows();
     ASSERT_TRUE(HasEnded());
     Play("tap GemShop/ButtonClose");
+    // The reminder of the orders, with its words, over the town as the tutorial leaves it.
+    ASSERT_TRUE(follower.Await(Patience));
+    ExpectOneArrowOnItsTarget();
     for (int level = 3; level <= 8; ++level) {
         ClaimNextLevel();
         if (!windows.contains(level))

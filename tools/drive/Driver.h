@@ -46,10 +46,10 @@ public:
 
     // What the next start will use
     GameOptions& Options() { return _options; }
-
-private:
+    // For running the game in a real loop instead. Throws when it is not running.
     Host& RunningHost();
 
+private:
     GameOptions _options;
     std::optional<TemporaryFolder> _scratch;
     std::optional<Game> _game;

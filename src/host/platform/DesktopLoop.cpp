@@ -133,15 +133,14 @@ void DesktopLoop::Frame(const std::function<bool()>& isLoading)
     _nextFrame = now + (hurried ? ShortestHurriedFrame : IsAtRest(now) ? ShortestFrameAtRest : ShortestFrame);
 }
 
-bool DesktopLoop::IsAtRest(SteadyClock::time_point now)
+bool RestWatch::IsAtRest(TimePoint now)
 {
     if (!Input::IsIdle())
         _lastInput = now;
     const Ref<Camera> camera = Camera::Main();
     const Mat4 view = camera ? camera->ViewProjection() : Mat4(0);
     const bool viewMoved = view != std::exchange(_lastView, view);
-    return _inSoftware && now - _lastInput >= LivelyAfterInput && !viewMoved &&
-           !PerRun<MotionList>().HasOneOffChanges();
+    return now - _lastInput >= LivelyAfterInput && !viewMoved && !PerRun<MotionList>().HasOneOffChanges();
 }
 
 void DesktopLoop::StillFrame(TimePoint now)

@@ -14,6 +14,20 @@ struct SDL_WindowEvent;
 
 namespace grellan {
 
+// Whether the next frame may wait longer: the player has let the game alone for a moment, the view holds still and
+// nothing that can be seen is on its way from one look to another. A still town's own life, a bobbing bubble or a
+// walking minion, goes on at the slower pace. It is asked once a frame.
+class RestWatch {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    bool IsAtRest(TimePoint now);
+
+private:
+    TimePoint _lastInput;
+    Mat4 _lastView{0};
+};
+
 // Runs a host in a real window until it quits. Losing the focus is a pause, during which the process sleeps;
 // closing the window, SIGINT, SIGTERM and SIGHUP are a quit. With the software driver, a picture at rest is drawn less
 // often: see IsAtRest.
@@ -30,10 +44,8 @@ private:
     using TimePoint = std::chrono::steady_clock::time_point;
 
     void Frame(const std::function<bool()>& isLoading);
-    // Whether the next frame may wait longer: on the processor, when the player has let the game alone for a moment,
-    // the view holds still and nothing is on its way from one look to another. A still town's own life, a bobbing
-    // bubble or a walking minion, goes on at the slower pace.
-    bool IsAtRest(TimePoint now);
+    // Only on the processor does a picture at rest cost enough to be drawn less often.
+    bool IsAtRest(TimePoint now) { return _inSoftware && _rest.IsAtRest(now); }
     bool IsStill() const { return _isStill && _isStill(); }
     void StillFrame(TimePoint now);
     void Draw(bool overlayAlone = false, FramePace pace = FramePace::Live);
@@ -44,8 +56,8 @@ private:
     Host& _host;
     Window& _window;
     bool _inSoftware = false;
-    TimePoint _lastFrame, _nextFrame, _lastDrawing, _lastInput;
-    Mat4 _lastView{0};
+    TimePoint _lastFrame, _nextFrame, _lastDrawing;
+    RestWatch _rest;
     std::function<bool()> _isStill;
     StillScreen _still;
 };

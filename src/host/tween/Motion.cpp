@@ -1,11 +1,18 @@
 #include "host/tween/Motion.h"
 
+#include "host/scene/SceneObject.h"
+
 namespace grellan {
 
 namespace {
 // Frame times do not add up exactly, and a motion should not take a frame more for that.
 constexpr double TimeTolerance = 1e-5;
 } // namespace
+
+bool Motion::ChangesWhatIsShown() const
+{
+    return Changes() && (!_shownBy || _shownBy->IsActive());
+}
 
 void Motion::Advance(float seconds)
 {

@@ -17,7 +17,9 @@ public:
         bool speedBased = false;
     };
 
-    Motion(const Tracked& target, Settings settings) : settings(settings), _target(target.Lifetime()) {}
+    Motion(const Tween::Target& target, Settings settings)
+        : settings(settings), _target(target.Lifetime()), _shownBy(target.ShownBy)
+    {}
     virtual ~Motion() = default;
 
     void SetOnStep(Callback<> call) { Listen().step = std::move(call); }
@@ -26,8 +28,10 @@ public:
     bool IsOver() const { return _over || !_target.IsAlive() || (_listeners && _listeners->IsOrphaned()); }
     // Whether it changes anything, or only calls back.
     virtual bool Changes() const { return false; }
-    // Under way, past its delay, to an end, and changing more than the time of a callback.
-    bool IsOneOffChange() const { return _begun && !IsOver() && settings.laps >= 0 && Changes(); }
+    // Whether the player could see it change something now: nothing switched off is seen.
+    virtual bool ChangesWhatIsShown() const;
+    // Under way, past its delay, to an end, and changing more than the time of a callback where it can be seen.
+    bool IsOneOffChange() const { return _begun && !IsOver() && settings.laps >= 0 && ChangesWhatIsShown(); }
     bool Concerns(const Life& target) const { return _target == target && !IsOver(); }
     // With the delay; an endless motion counts one lap.
     float Length() const { return settings.delay + settings.seconds * static_cast<float>(std::max(settings.laps, 1)); }
@@ -72,6 +76,7 @@ private:
     int _lap = 0;
     double _time = 0;
     Life _target;
+    Ref<const SceneObject> _shownBy;
     std::unique_ptr<Listeners> _listeners;
 };
 

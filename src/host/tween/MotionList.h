@@ -14,8 +14,9 @@ public:
     std::unique_ptr<Motion> Take(const Motion* motion);
     std::vector<Ref<Motion>> Of(const Life& target) const;
 
-    // Whether something is on its way from one look to another, such as a window sliding in. Endless motions, a pulse
-    // or a bob, do not count.
+    // Whether something that can be seen is on its way from one look to another, such as a window sliding in.
+    // Endless motions, a pulse or a bob, do not count, nor does anything on an object that is switched off, such as
+    // the hint of a closed window, which goes on cycling.
     bool HasOneOffChanges() const;
 
     // Motions made meanwhile wait for the next frame.

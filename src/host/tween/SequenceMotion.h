@@ -10,13 +10,18 @@ namespace grellan {
 // Motions laid out on one time line.
 class SequenceMotion final : public Motion {
 public:
-    explicit SequenceMotion(const Tracked& target) : Motion(target, {.ease = Ease::Linear}) {}
+    explicit SequenceMotion(const Tween::Target& target) : Motion(target, {.ease = Ease::Linear}) {}
 
     void Insert(float start, std::unique_ptr<Motion> motion);
     float LatestStart() const { return _latestStart; }
     bool Changes() const override
     {
         return std::ranges::any_of(_steps, [](const Step& step) { return step.motion->Changes(); });
+    }
+    // Its steps may change other objects than its own.
+    bool ChangesWhatIsShown() const override
+    {
+        return std::ranges::any_of(_steps, [](const Step& step) { return step.motion->ChangesWhatIsShown(); });
     }
 
 private:

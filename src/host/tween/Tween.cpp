@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Run.h"
+#include "host/scene/Component.h"
 #include "host/tween/MotionList.h"
 #include "host/tween/SequenceMotion.h"
 #include "host/tween/ValueMotion.h"
@@ -33,6 +34,12 @@ void ForEachOf(const Tween::Target& target, void (Motion::*operation)())
 
 } // namespace
 
+TweenTarget::TweenTarget(const SceneObject* object) : Ref<const Tracked>(object), ShownBy(object) {}
+
+TweenTarget::TweenTarget(const Component* component)
+    : Ref<const Tracked>(component), ShownBy(component ? &component->Object() : nullptr)
+{}
+
 Tween::Tween(std::unique_ptr<Motion> motion) : _motion(&PerRun<MotionList>().Add(std::move(motion))) {}
 
 Tween Tween::Change(const auto& change) const
@@ -46,7 +53,7 @@ template <class T>
 Tween Tween::Custom(const Target& target, std::function<T()> get, std::function<void(T)> set, T to, float seconds)
 {
     Accessors<T> accessors{std::move(get), std::move(set)};
-    return Tween(std::make_unique<ValueMotion<T, Accessors<T>>>(*target, std::move(accessors), to, seconds));
+    return Tween(std::make_unique<ValueMotion<T, Accessors<T>>>(target, std::move(accessors), to, seconds));
 }
 
 template Tween Tween::Custom(const Target&, std::function<float()>, std::function<void(float)>, float, float);
@@ -61,7 +68,7 @@ Tween Tween::After(float seconds, Callback<> call)
 
 Tween Tween::Sequence(const Target& target)
 {
-    return Tween(std::make_unique<SequenceMotion>(*target));
+    return Tween(std::make_unique<SequenceMotion>(target));
 }
 
 Tween Tween::Append(const Tween& step) const

@@ -7,6 +7,7 @@
 namespace grellan {
 
 class CanvasGroup;
+class Component;
 class Graphic;
 class Motion;
 class RectTransform;
@@ -24,16 +25,34 @@ struct Subject : Ref<T> {
     Subject(T& target) : Ref<T>(&target) {}
 };
 
+// What a tween of any kind belongs to. A change to a scene object, or to one of its components, can be seen only
+// while that object is active.
+struct TweenTarget : Ref<const Tracked> {
+    TweenTarget(const Tracked* target) : Ref<const Tracked>(target) {}
+    TweenTarget(const SceneObject* object);
+    TweenTarget(const Component* component);
+    template <class T>
+    TweenTarget(T& target) requires std::derived_from<T, Tracked> : TweenTarget(&target)
+    {}
+    template <class T>
+    TweenTarget(const Ref<T>& target) : TweenTarget(target.Get())
+    {}
+
+    // None outside the scene.
+    Ref<const SceneObject> ShownBy;
+};
+
 // A weak handle to a change over time, which plays from the moment it is made:
 //
 //     _pop = Tween::Scale(Object(), 1.2f, 0.3f).WithEase(Ease::OutBack).Delayed(0.1f).OnComplete({this, &X::Done});
 //
 // It takes its start value when its delay is over, eases OutQuad unless told otherwise, and also runs on inactive
-// objects. It ends silently with its target or the owner of one of its callbacks. Using an ended handle does nothing.
+// objects, where nobody sees it. It ends silently with its target or the owner of one of its callbacks. Using an ended
+// handle does nothing.
 class Tween {
 public:
     using Object = Subject<SceneObject>;
-    using Target = Subject<const Tracked>;
+    using Target = TweenTarget;
     static constexpr int Forever = -1;
 
     Tween() = default;

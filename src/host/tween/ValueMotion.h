@@ -9,7 +9,7 @@ namespace grellan {
 template <class T, class Access>
 class ValueMotion : public Motion {
 public:
-    ValueMotion(const Tracked& target, Access access, T to, float seconds)
+    ValueMotion(const Tween::Target& target, Access access, T to, float seconds)
         : Motion(target, {.seconds = seconds}), _access(std::move(access)), _to(to)
     {}
 

@@ -132,6 +132,37 @@ TEST_F(TweenTest, OnlyMotionsThatChangeSomethingAndEndAreOneOffChanges)
     EXPECT_FALSE(PerRun<MotionList>().HasOneOffChanges()) << "at its end";
 }
 
+// A closed window's hint that goes on cycling keeps nothing from resting, and counts again once it can be seen.
+TEST_F(TweenTest, NothingSwitchedOffIsAOneOffChange)
+{
+    const auto hint = Build("{RectTransform: {Size: 10}, Image: {}}", box);
+    const auto image = hint->GetComponent<Image>();
+    const std::pair<const char*, std::function<Tween()>> cases[] = {
+        {"move",
+         [&] {
+             return Tween::LocalMove(hint, {1, 0, 0}, 1);
+         }},
+        {"fade", [&] { return Tween::Fade(image, 0, 1); }},
+        {"value of a component", [&] { return Tween::Value(image, 0.0f, 1.0f, 1, [](float) {}); }},
+        {"sequence of something else", [&] { return Tween::Sequence(this).Append(Tween::LocalMove(hint, {}, 1)); }},
+    };
+    for (const auto& [name, make] : cases) {
+        box->SetActive(false);
+        const Tween tween = make();
+        Run(0.2f);
+        EXPECT_FALSE(PerRun<MotionList>().HasOneOffChanges()) << name;
+        box->SetActive(true);
+        EXPECT_TRUE(PerRun<MotionList>().HasOneOffChanges()) << name;
+        tween.Kill();
+        Frames();
+    }
+
+    box->SetActive(false);
+    Tween::Value(this, 0.0f, 1.0f, 1, [](float) {});
+    Run(0.2f);
+    EXPECT_TRUE(PerRun<MotionList>().HasOneOffChanges()) << "outside the scene";
+}
+
 TEST_F(TweenTest, ALoopingSequenceRepeatsItsStepsInOrder)
 {
     const Tween sequence = Tween::Sequence(box)

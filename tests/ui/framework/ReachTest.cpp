@@ -13,6 +13,7 @@
 #include "host/widgets/Text.h"
 #include "host/widgets/Widgets.h"
 #include "support/GameTest.h"
+#include "support/Sight.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/hud/navigation/UIBuildingsList.h"
 
@@ -27,10 +28,6 @@ constexpr float SmallestTarget = 40;
 constexpr float SmallestLetters = 16;
 // Layout rounds to fractions of a pixel.
 constexpr float Slack = 0.5f;
-// Boxes that touch by a pixel or less still read as two.
-constexpr float Touch = 1;
-// A picture this faint leaves what lies under it readable.
-constexpr float SeeThrough = 0.5f;
 
 // Opens every window of the shipped screen at the last level, as the player would where there is a way, and notes
 // what a finger could not hit or an eye not read.
@@ -174,11 +171,11 @@ private:
             if (!text || text->ShownText().empty() || !text->Object().IsWithin(window))
                 continue;
             // A list cuts what it scrolls past its edges; nothing else may.
-            if (!text->Object().GetComponentInParent<ScrollRect>() && IsCut(*below))
+            if (!text->Object().GetComponentInParent<ScrollRect>() && Sight::IsCut(*below))
                 Note(*text, fmt::format("\"{}\" is cut off", text->ShownText()));
             for (auto above = below + 1; above != drawn.end(); ++above) {
                 const auto* other = dynamic_cast<const Text*>(above->Graphic.Get());
-                if ((!other && above->Alpha < SeeThrough) || !Meet(*below, *above))
+                if ((!other && above->Alpha < Sight::SeeThrough) || !Sight::Meet(*below, *above))
                     continue;
                 Note(*text, other ? fmt::format("\"{}\" lies under the text \"{}\" of {}", text->ShownText(),
                                                 other->ShownText(), other->Object().Path())
@@ -186,38 +183,6 @@ private:
                                                 above->Graphic->Object().Path()));
             }
         }
-    }
-
-    // The part of an area that the screen's edges and the graphic's clip leave to be seen.
-    static Rect Seen(Rect area, const Sighting& by)
-    {
-        const Rect screen{{0, 0}, Vec2(Screen::Size())};
-        for (const Rect& cut : {screen, by.Clip.value_or(screen)})
-            area = {glm::max(area.min, cut.min), glm::min(area.max, cut.max)};
-        return area;
-    }
-
-    static bool IsCut(const Sighting& drawn)
-    {
-        return std::ranges::any_of(drawn.Areas, [&](const Rect& area) {
-            const Rect seen = Seen(area, drawn);
-            return area.Width() - std::max(seen.Width(), 0.0f) > Touch ||
-                   area.Height() - std::max(seen.Height(), 0.0f) > Touch;
-        });
-    }
-
-    // What an eye sees of two graphics meets by more than a touch.
-    static bool Meet(const Sighting& one, const Sighting& other)
-    {
-        for (const Rect& a : one.Areas) {
-            for (const Rect& b : other.Areas) {
-                const Rect x = Seen(a, one), y = Seen(b, other);
-                if (std::min(x.max.x, y.max.x) - std::max(x.min.x, y.min.x) > Touch &&
-                    std::min(x.max.y, y.max.y) - std::max(x.min.y, y.min.y) > Touch)
-                    return true;
-            }
-        }
-        return false;
     }
 
     static bool Overlap(const Rect& one, const Rect& other)
