@@ -15,15 +15,17 @@ constexpr char Town[] = R"(/Grid: {GridManager: {}}
 
 class BuildingRules : public RulesTest {
 protected:
+    static constexpr char Buildings[] = R"([
+        {Id: Jar, PrefabPath: Test, PrefabName: Box, Ui: Building, Limit: 1, ProductionSlots: 1, QueueSlots: 3,
+         ShelfSlots: 3, BuildDuration: 10, ResourceRewardId: Xp, ResourceRewardAmount: 7},
+        {Id: Tree, PrefabPath: Test, PrefabName: Box, Ui: Tree, Limit: -1, AutomaticProduction: true,
+         ProductionAmount: 2, ProductionSlots: 1, QueueSlots: 1, ShelfSlots: 1},
+        {Id: Field, PrefabPath: Test, PrefabName: Box, Ui: Field, Limit: 9}])";
+
     BuildingRules()
     {
         WriteAsset("Test/Box.yaml", "BuildingBehaviourData: {}");
-        SetTable("Buildings", R"([
-            {Id: Jar, PrefabPath: Test, PrefabName: Box, Ui: Building, Limit: 1, ProductionSlots: 1, QueueSlots: 3,
-             ShelfSlots: 3, BuildDuration: 10, ResourceRewardId: Xp, ResourceRewardAmount: 7},
-            {Id: Tree, PrefabPath: Test, PrefabName: Box, Ui: Tree, Limit: -1, AutomaticProduction: true,
-             ProductionAmount: 2, ProductionSlots: 1, QueueSlots: 1, ShelfSlots: 1},
-            {Id: Field, PrefabPath: Test, PrefabName: Box, Ui: Field, Limit: 9}])");
+        SetTable("Buildings", Buildings);
         SetTable("Products", R"([
             {ProductId: Jam, BuildingId: Jar, CraftTime: 60, ProductAmount: 2, XpValue: 5, InputResource1Id: Coin,
              InputResource1Amount: 3},
@@ -165,22 +167,34 @@ TEST_F(BuildingRules, LimitsFollowWhatStandsInTheTown)
     EXPECT_TRUE(GameEvents::IsBuildingLimitOk(Row("Tree")));
 }
 
-// As after a change of the tables: the town goes on without what they lack, and says so.
-TEST_F(BuildingRules, ASavedIdWithoutARowIsLeftOutAndNamed)
+// As after a change of the tables: the town goes on without what they lack, says so, and keeps it for when they know
+// it again.
+TEST_F(BuildingRules, ASavedIdWithoutARowIsKeptOutOfPlayAndNamed)
 {
     Construct("Jar").Save().Shelf.push_back(std::make_shared<ProductSave>(ProductSave{"Sherbet"}));
     Restart();
     EXPECT_EQ(TryStartRules(Town), std::nullopt);
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(
-                                    "a product on the shelf of building 0 (Jar): the tables lack Sherbet")));
+                                    "keeping a product on the shelf of building 0 (Jar) aside in the save")));
     ASSERT_EQ(Saved().Buildings.size(), 1);
     EXPECT_TRUE(Saved().Buildings[0]->BuildingSave.Shelf.empty());
+    EXPECT_EQ(Saved().Buildings[0]->UsedSlotsCount(), 0);
 
     Restart();
     SetTable("Buildings", "[]");
     EXPECT_EQ(TryStartRules(Town), std::nullopt);
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("building 0: the tables lack Jar")));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("building 0 aside in the save until the tables "
+                                                                     "know it: the tables lack Jar")));
     EXPECT_TRUE(Saved().Buildings.empty());
+
+    Restart();
+    SetTable("Buildings", Buildings);
+    SetTable("Products", "[{ProductId: Sherbet, BuildingId: Jar, CraftTime: 60, ProductAmount: 1}]");
+    EXPECT_EQ(TryStartRules(Town), std::nullopt);
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("aside"))));
+    ASSERT_EQ(Saved().Buildings.size(), 1);
+    EXPECT_EQ(Saved().Buildings[0]->UsedSlotsCount(), 1);
+    EXPECT_EQ(First().Save().Shelf.at(0)->ProductId, "Sherbet");
 }
 
 TEST_F(BuildingRules, ABuildingSavedWithoutItsSlotsGetsThemBack)
