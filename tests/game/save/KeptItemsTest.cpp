@@ -3,7 +3,9 @@
 #include "game/save/VostrelGameSave.h"
 #include "host/core/Files.h"
 #include "host/data/Json.h"
+#include "host/platform/Configuration.h"
 #include "support/GameTest.h"
+#include "support/ScriptedServer.h"
 
 #include <filesystem>
 
@@ -178,6 +180,50 @@ TEST_F(KeptItemsTest, AnItemWhoseIdTheTablesLackIsKeptInTheSaveUntilTheyKnowIt)
         driver.Quit();
         Ship("CityPart")();
     }
+}
+
+// A development export whose table of buildings is junk, read twice so that both copies are written, must not cost the
+// town a building: with the shipped tables back, all of them stand again with what they were making and holding.
+TEST_F(KeptItemsTest, ATownReadWithJunkTablesIsWholeOnceTheGoodOnesAreBack)
+{
+    ScriptedServer server;
+    for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder() + "/assets/definitions")) {
+        const std::string sheet = entry.path().stem();
+        const std::string rows = sheet == "Buildings" ? R"([{"Id":"x"}])" : PrintJson(Shipped(sheet));
+        server.On(fmt::format("/export?action=get&sheet={}", sheet), {{rows}});
+    }
+    driver.Launched.Add(this, [&] { Configuration::Set("DefinitionsExportUrl", server.Url("/export")); });
+    std::string scene = Files::Read(ProgramFolder() + "/assets/Scenes/App.yaml").value();
+    const std::string shipped = "{Definitions: {}}";
+    ASSERT_NE(scene.find(shipped), std::string::npos);
+    scene.replace(scene.find(shipped), shipped.size(), "{Definitions: {LoadDefinitionsOnline: true}}");
+    WriteAsset("Scenes/App.yaml", scene);
+
+    const Value town = Town();
+    Arrange(town);
+    Play("state");
+    EXPECT_TRUE(App::CurrentSaveData().Buildings.empty());
+    const auto kept = TakeWarnings();
+    EXPECT_EQ(
+        std::ranges::count_if(kept, [](const std::string& line) { return line.find("keeping building") != line.npos; }),
+        town["Buildings"].Items().size());
+    EXPECT_THAT(kept,
+                Contains(HasSubstr("keeping building 7 aside in the save until the tables know it: the tables lack "
+                                   "Factory_Lollipop")));
+    Play("away 1");
+    driver.Restart();
+    Play("away 1");
+    EXPECT_EQ(Written()["Buildings"], town["Buildings"]);
+    // A town without a kind of building has more trouble than its save's; here only what the save keeps counts.
+    TakeWarnings();
+    TakeErrors();
+    driver.Quit();
+
+    std::filesystem::remove(assetFolder.Path() + "/Scenes/App.yaml");
+    Play("state");
+    EXPECT_EQ(Live()["Buildings"], town["Buildings"]);
+    EXPECT_EQ(Live()["ResourcesData"], town["ResourcesData"]);
+    EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("aside"))));
 }
 
 } // namespace grellan
