@@ -9,6 +9,8 @@
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
 
+#include <span>
+
 namespace grellan {
 
 namespace {
@@ -23,26 +25,27 @@ struct Lack {
 using Fault = std::optional<Lack>;
 using UnknownId = std::optional<std::string>;
 
-// The list in a file about to be written that a kept item goes back into; null when the item's owner is gone.
-using ListOf = std::function<Value*(const SaveData& record, Value& file)>;
+// Where a kept item goes back in a file about to be written from the record; null when the item's owner is gone.
+using Place = std::function<Value*(const SaveData& record, Value& file)>;
 
 // The value at a path of keys within a record, or null.
 template <class V>
-V* Within(V* value, std::initializer_list<std::string_view> keys)
+V* Within(V* value, const auto& keys)
 {
     for (const std::string_view key : keys)
         value = value ? value->Find(key) : nullptr;
     return value;
 }
 
-ListOf InFile(std::initializer_list<std::string_view> keys)
+template <class V>
+V* Within(V* value, std::initializer_list<std::string_view> keys)
 {
-    return [path = std::vector(keys)](const SaveData&, Value& file) {
-        Value* value = &file;
-        for (const std::string_view key : path)
-            value = value ? value->Find(key) : nullptr;
-        return value;
-    };
+    return Within(value, std::span(keys));
+}
+
+Place InFile(std::initializer_list<std::string_view> keys)
+{
+    return [path = std::vector(keys)](const SaveData&, Value& file) { return Within(&file, path); };
 }
 
 // The element of a written list that holds a live record, or null when the record has gone from the list.
@@ -54,7 +57,7 @@ Value* ElementOf(const std::vector<std::shared_ptr<Record>>& records, const std:
 }
 
 // Where a building's record stands in a file about to be written.
-std::function<Value*(const SaveData& record, Value& file)> BuildingIn(const std::shared_ptr<BuildingData>& building)
+Place BuildingIn(const std::shared_ptr<BuildingData>& building)
 {
     return [building = std::weak_ptr(building)](const SaveData& record, Value& file) {
         return Within(ElementOf(record.Buildings, building, file.Find("Buildings")), {"BuildingSave"});
@@ -99,7 +102,7 @@ public:
         Keep(save.CityPartsSave, {"CityPartsSave"}, [&](const CityPartSave& street) {
             return Has(_tables.CityParts, &CityPartDefinition::Id, street.CityPartId)
                        ? Fault()
-                       : Lacks(fmt::format("a street with {} milestones claimed", street.MilestoneClaimed),
+                       : Lacks(fmt::format("a street's progress ({} milestones claimed)", street.MilestoneClaimed),
                                street.CityPartId);
         });
         Sift(save.OffersSave.ActiveOffers, [&](const auto& offer) {
@@ -131,7 +134,7 @@ private:
 
     // Takes out of play the items that have a fault, keeping each as it was read, and notes each.
     template <class Item>
-    void Keep(std::vector<Item>& items, const Value& read, const ListOf& list, const auto& faultOf)
+    void Keep(std::vector<Item>& items, const Value& read, const Place& list, const auto& faultOf)
     {
         std::size_t index = 0;
         std::erase_if(items, [&](const Item& item) {
@@ -146,16 +149,17 @@ private:
     template <class Item>
     void Keep(std::vector<Item>& items, std::initializer_list<std::string_view> keys, const auto& faultOf)
     {
-        Keep(items, *Within(&_file, keys), InFile(keys), faultOf);
+        if (!items.empty())
+            Keep(items, *Within(&_file, keys), InFile(keys), faultOf);
     }
 
-    void KeepAt(const ListOf& list, std::size_t index, const Value& item, const Lack& lack)
+    void KeepAt(const Place& list, std::size_t index, const Value& item, const Lack& lack)
     {
         NoteKept(lack);
         PutBack(list, index, item);
     }
 
-    void PutBack(const ListOf& list, std::size_t index, const Value& item)
+    void PutBack(const Place& list, std::size_t index, const Value& item)
     {
         _kept.Keep([=](const SaveData& record, Value& file) {
             if (Value* into = list(record, file))
@@ -248,7 +252,7 @@ private:
     {
         BuildingSave& building = data->BuildingSave;
         const auto where = BuildingIn(data);
-        const auto listOf = [&](const char* key) -> ListOf {
+        const auto listOf = [&](const char* key) -> Place {
             return [=](const SaveData& record, Value& file) { return Within(where(record, file), {key}); };
         };
         const auto productFault = [&](std::string_view place) {
@@ -279,7 +283,7 @@ private:
 
     // The slot goes back as it was while it is still free; once the town has filled it, its product waits in the
     // queue, ahead of the rest.
-    void KeepMaking(const ListOf& building, std::size_t slot, const Value& read)
+    void KeepMaking(const Place& building, std::size_t slot, const Value& read)
     {
         _kept.Keep([=](const SaveData& record, Value& file) {
             Value* save = building(record, file);
@@ -296,15 +300,14 @@ private:
     // A skin goes back on the minion unless the player has since dressed it in another.
     void CheckSkins(MinionsSave& minions)
     {
-        const Value& read = *Within(&_file, {"Minions", "Minions"});
         for (std::size_t i = 0; i < minions.Minions.size(); ++i) {
             const auto& minion = minions.Minions[i];
             for (const auto& [skin, part] : {std::pair(&minion->Head, "Head"), std::pair(&minion->Body, "Body")}) {
                 if (skin->empty() || Has(_tables.Skins, &SkinDefinition::Id, *skin))
                     continue;
                 NoteKept(Lacks(fmt::format("a skin that {} wears", minion->Name), *skin));
-                _kept.Keep([minion = std::weak_ptr(minion), part,
-                            worn = read.Items().at(i)[part]](const SaveData& record, Value& file) {
+                const Value& worn = Within(&_file, {"Minions", "Minions"})->Items().at(i)[part];
+                _kept.Keep([minion = std::weak_ptr(minion), part, worn](const SaveData& record, Value& file) {
                     Value* saved = ElementOf(record.Minions.Minions, minion, Within(&file, {"Minions", "Minions"}));
                     if (saved && (*saved)[part].AsText().empty())
                         saved->Set(part, worn);
@@ -334,10 +337,12 @@ private:
 
     void CheckCharacters(SaveData& save)
     {
-        Sift(save.Characters, [&](const auto& character) {
+        Keep(save.Characters, {"Characters"}, [&](const auto& character) {
             return Has(_tables.Characters, &CharacterDefinition::Id, character->CharacterId)
                        ? Fault()
-                       : Lacks("a character", character->CharacterId);
+                       : Lacks(fmt::format("a townsperson's progress ({} hearts, {} milestones, {} jobs done)",
+                                           character->Hearts, character->MilestonesCompleted, character->JobsCompleted),
+                               character->CharacterId);
         });
         for (const auto& character : save.Characters) {
             if (const UnknownId id = character->JobSave ? JobFault(*character->JobSave, false) : UnknownId();

@@ -142,12 +142,25 @@ TEST_F(KeptItemsTest, AnItemWhoseIdTheTablesLackIsKeptInTheSaveUntilTheyKnowIt)
          Ship("Blockers"),
          {{"RemovedBlockers", "1"}},
          "keeping a removed blocker aside"},
-        // The town's streets stand in its scene, which asks the tables for each.
+        // The town's streets and townspeople stand in its scene, which asks the tables for each.
+        {"a townsperson's progress",
+         [] {},
+         AddCopy("Characters", "Posy", "Nell"),
+         {{"Characters", "8"}},
+         "keeping a townsperson's progress (3 hearts, 1 milestones, 5 jobs done) aside",
+         [](Value& town) {
+             Value nell = town["Characters"].Items().at(0);
+             nell.Set("CharacterId", "Nell");
+             nell.Set("Hearts", 3);
+             nell.Set("MilestonesCompleted", 1);
+             nell.Set("JobsCompleted", 5);
+             town.Find("Characters")->Add(nell);
+         }},
         {"a street's progress",
          [] {},
          AddCopy("CityPart", "SugarLane", "MarketRow"),
          {{"CityPartsSave", "1"}},
-         "keeping a street with 1 milestones claimed aside",
+         "keeping a street's progress (1 milestones claimed) aside",
          [](Value& town) {
              town.Find("CityPartsSave")->Add(Value::Map({{"CityPartId", "MarketRow"}, {"MilestoneClaimed", 1}}));
          }},
@@ -179,6 +192,7 @@ TEST_F(KeptItemsTest, AnItemWhoseIdTheTablesLackIsKeptInTheSaveUntilTheyKnowIt)
         EXPECT_THAT(TakeWarnings(), IsEmpty());
         driver.Quit();
         Ship("CityPart")();
+        Ship("Characters")();
     }
 }
 
