@@ -3,6 +3,7 @@
 #include "framework/App.h"
 #include "framework/startup/AppExtension.h"
 #include "game/save/AbstractSaveDataFile.h"
+#include "game/save/KeptItems.h"
 #include "game/save/SaveFiles.h"
 #include "host/core/Clock.h"
 #include "host/core/DateTime.h"
@@ -52,7 +53,9 @@ public:
     {
         bool taken = false;
         const auto accept = [&](const Value& file, const std::string& path) {
-            Use(Parse(file, path));
+            KeptItems<T> kept;
+            T record = Parse(file, path, kept);
+            Use(std::move(record), std::move(kept));
             taken = true;
         };
         bool found = false;
@@ -83,13 +86,28 @@ public:
     }
 
     // A saved file's record, taken as a whole or not at all so that the managers may trust it. An item that names an id
-    // the tables lack, as after a change of the tables, goes with a warning; the rest of the file is still good.
-    T Parse(const Value& file, const std::string& path)
+    // the tables lack, as after a change of the tables, is kept out of play or goes, with a warning either way; the
+    // rest of the file is still good.
+    T Parse(const Value& file, const std::string& path, KeptItems<T>& kept)
     {
         T record = FromValue<T>(file, {.strict = false, .exact = true});
-        for (const std::string& item : TakeOutUnknownItems(record))
-            Logger::Warning(fmt::format("Going on from {} without {}", path, item));
+        for (const std::string& item : TakeOutUnknownItems(record, file, kept))
+            Logger::Warning(fmt::format("Going on from {} {}", path, item));
         return record;
+    }
+
+    T Parse(const Value& file, const std::string& path)
+    {
+        KeptItems<T> kept;
+        return Parse(file, path, kept);
+    }
+
+    // The record as a write puts it in the file, with what was kept out of play back in its place.
+    Value FileOf(const T& record) const
+    {
+        Value file = ToValue(record);
+        _kept.PutBackInto(record, file);
+        return file;
     }
 
     // A start-up that did not finish may have left the record half restored, so nothing is written until one has.
@@ -102,7 +120,7 @@ public:
         Guarded([this] { BeforeSave(); });
         _lastFailure.reset();
         try {
-            _files.Write(ToJson(*_current));
+            _files.Write(PrintJson(FileOf(*_current)));
         } catch (const Error& error) {
             Logger::Error(fmt::format("The game was not saved: {}", error.what()));
             const auto* refused = dynamic_cast<const Files::WriteError*>(&error);
@@ -127,8 +145,12 @@ public:
     T ExportSave() const { return DeepCopy(*_current); }
 
 protected:
-    // Takes out the items of a record just read that name ids the tables lack, and names each with its id.
-    virtual std::vector<std::string> TakeOutUnknownItems(T& /*record*/) { return {}; }
+    // Takes out the items of a record just read that name ids the tables lack, keeping those that the player owns, and
+    // names each with its id.
+    virtual std::vector<std::string> TakeOutUnknownItems(T& /*record*/, const Value& /*file*/, KeptItems<T>& /*kept*/)
+    {
+        return {};
+    }
     virtual void OnNewPlayer() {}
     virtual void OnLoad() {}
     virtual void BeforeSave() {}
@@ -143,15 +165,20 @@ protected:
 private:
     void StartNewPlayer()
     {
-        Use(GetNewPlayerSaveData());
+        Use(GetNewPlayerSaveData(), {});
         OnNewPlayer();
     }
 
-    void Use(T record) { _replaced.push_back(std::exchange(_current, std::make_unique<T>(std::move(record)))); }
+    void Use(T record, KeptItems<T> kept)
+    {
+        _replaced.push_back(std::exchange(_current, std::make_unique<T>(std::move(record))));
+        _kept = std::move(kept);
+    }
 
     std::unique_ptr<T> _current = std::make_unique<T>();
     // Others may still point into a record that was replaced.
     std::vector<std::unique_ptr<T>> _replaced;
+    KeptItems<T> _kept;
     SaveFiles _files{ClassOf<T>()};
     bool _loaded = false;
     std::optional<Files::Refusal> _lastFailure;

@@ -9,41 +9,101 @@
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
 
+#include <span>
+
 namespace grellan {
 
 namespace {
 
-// Nothing when the id resolves, and otherwise the text that names it.
-using Fault = std::optional<std::string>;
+// An item that names an id the tables lack: the item, and what is wrong with its id.
+struct Lack {
+    std::string item;
+    std::string id;
+};
+
+// Nothing when the id resolves.
+using Fault = std::optional<Lack>;
+using UnknownId = std::optional<std::string>;
+
+// Where a kept item goes back in a file about to be written from the record; null when the item's owner is gone.
+using Place = std::function<Value*(const SaveData& record, Value& file)>;
+
+// The value at a path of keys within a record, or null.
+template <class V>
+V* Within(V* value, const auto& keys)
+{
+    for (const std::string_view key : keys)
+        value = value ? value->Find(key) : nullptr;
+    return value;
+}
+
+template <class V>
+V* Within(V* value, std::initializer_list<std::string_view> keys)
+{
+    return Within(value, std::span(keys));
+}
+
+Place InFile(std::initializer_list<std::string_view> keys)
+{
+    return [path = std::vector(keys)](const SaveData&, Value& file) { return Within(&file, path); };
+}
+
+// The element of a written list that holds a live record, or null when the record has gone from the list.
+template <class Record>
+Value* ElementOf(const std::vector<std::shared_ptr<Record>>& records, const std::weak_ptr<Record>& record, Value* list)
+{
+    const int at = IndexOf(records, record.lock());
+    return at >= 0 && list && HasIndex(list->Items(), at) ? &list->Items()[at] : nullptr;
+}
+
+// Where a building's record stands in a file about to be written.
+Place BuildingIn(const std::shared_ptr<BuildingData>& building)
+{
+    return [building = std::weak_ptr(building)](const SaveData& record, Value& file) {
+        return Within(ElementOf(record.Buildings, building, file.Find("Buildings")), {"BuildingSave"});
+    };
+}
+
+void Insert(Value& list, std::size_t index, Value item)
+{
+    auto& items = list.Items();
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(index, items.size())), std::move(item));
+}
 
 class SaveCheck {
 public:
-    explicit SaveCheck(const DefinitionsData& tables) : _tables(tables) {}
+    SaveCheck(const DefinitionsData& tables, const Value& file, KeptItems<SaveData>& kept)
+        : _tables(tables), _file(file), _kept(kept)
+    {}
 
     std::vector<std::string> Run(SaveData& save)
     {
         CheckResources(save.ResourcesData);
-        for (std::size_t i = 0; i < save.Buildings.size(); ++i)
-            CheckBuilding(save.Buildings[i]->BuildingSave, fmt::format("building {}", i));
-        std::size_t index = 0;
-        Sift(save.Buildings, [&](const auto& building) { return BuildingFault(building->BuildingSave, index++); });
-        for (const auto& minion : save.Minions.Minions) {
-            CheckSkin(minion->Head, minion->Name);
-            CheckSkin(minion->Body, minion->Name);
+        const auto* buildings = _file.Find("Buildings");
+        for (std::size_t i = 0; i < save.Buildings.size(); ++i) {
+            if (IsBuilding(save.Buildings[i]->BuildingSave.DefId))
+                CheckBuilding(save.Buildings[i], buildings->Items().at(i)["BuildingSave"],
+                              fmt::format("building {}", i));
         }
+        // After what was kept within the buildings, which goes back while the file's list is still the live one.
+        std::size_t index = 0;
+        Keep(save.Buildings, {"Buildings"},
+             [&](const auto& building) { return BuildingFault(building->BuildingSave, index++); });
+        CheckSkins(save.Minions);
         CheckCharacters(save);
         Sift(save.OneTimeJobsGenerated, [&](const std::string& job) {
             return Has(_tables.Jobs, &JobDefinition::Id, job) ? Fault() : Lacks("a one-time job already given", job);
         });
-        Sift(save.RemovedBlockers, [&](const std::string& blocker) {
+        Keep(save.RemovedBlockers, {"RemovedBlockers"}, [&](const std::string& blocker) {
             return Has(_tables.Blockers, &BlockerDefinition::Id, blocker) ? Fault()
                                                                           : Lacks("a removed blocker", blocker);
         });
         CheckVendor(save.VendorSave);
-        Sift(save.CityPartsSave, [&](const CityPartSave& street) {
+        Keep(save.CityPartsSave, {"CityPartsSave"}, [&](const CityPartSave& street) {
             return Has(_tables.CityParts, &CityPartDefinition::Id, street.CityPartId)
                        ? Fault()
-                       : Lacks("a street", street.CityPartId);
+                       : Lacks(fmt::format("a street's progress ({} milestones claimed)", street.MilestoneClaimed),
+                               street.CityPartId);
         });
         Sift(save.OffersSave.ActiveOffers, [&](const auto& offer) {
             return Has(_tables.Offers, &OfferDefinition::Id, offer->Id) ? Fault() : Lacks("an offer", offer->Id);
@@ -52,9 +112,11 @@ public:
     }
 
 private:
-    static std::string Lacks(std::string_view item, std::string_view id)
+    static Lack Lacks(std::string item, std::string id) { return {std::move(item), std::move(id)}; }
+
+    static std::string Why(const Lack& lack)
     {
-        return fmt::format("{}: the tables lack {}", item, id);
+        return lack.id.empty() ? "its id is empty" : fmt::format("the tables lack {}", lack.id);
     }
 
     template <class Row, class Column>
@@ -70,11 +132,52 @@ private:
         std::erase_if(items, [&](const Item& item) { return Report(faultOf(item)); });
     }
 
+    // Takes out of play the items that have a fault, keeping each as it was read, and notes each.
+    template <class Item>
+    void Keep(std::vector<Item>& items, const Value& read, const Place& list, const auto& faultOf)
+    {
+        std::size_t index = 0;
+        std::erase_if(items, [&](const Item& item) {
+            const std::size_t at = index++;
+            const Fault fault = faultOf(item);
+            if (fault)
+                KeepAt(list, at, read.Items().at(at), *fault);
+            return fault.has_value();
+        });
+    }
+
+    template <class Item>
+    void Keep(std::vector<Item>& items, std::initializer_list<std::string_view> keys, const auto& faultOf)
+    {
+        if (!items.empty())
+            Keep(items, *Within(&_file, keys), InFile(keys), faultOf);
+    }
+
+    void KeepAt(const Place& list, std::size_t index, const Value& item, const Lack& lack)
+    {
+        NoteKept(lack);
+        PutBack(list, index, item);
+    }
+
+    void PutBack(const Place& list, std::size_t index, const Value& item)
+    {
+        _kept.Keep([=](const SaveData& record, Value& file) {
+            if (Value* into = list(record, file))
+                Insert(*into, index, item);
+        });
+    }
+
+    void NoteKept(const Lack& lack)
+    {
+        _found.push_back(
+            fmt::format("keeping {} aside in the save until the tables know it: {}", lack.item, Why(lack)));
+    }
+
     // True when the item is to be taken out.
     bool Report(const Fault& fault)
     {
         if (fault)
-            _found.push_back(*fault);
+            _found.push_back(fmt::format("without {}: {}", fault->item, Why(*fault)));
         return fault.has_value();
     }
 
@@ -120,11 +223,15 @@ private:
 
     void CheckResources(ResourcesData& held)
     {
+        const Value* read = _file.Find("ResourcesData");
         std::size_t kept = 0;
         for (std::size_t i = 0; i < held.Keys.size(); ++i) {
-            if (!IsResource(held.Keys[i]) &&
-                Report(Lacks(fmt::format("a resource of which {} are held", held.Amounts[i]), held.Keys[i])))
+            if (!IsResource(held.Keys[i])) {
+                NoteKept(Lacks(fmt::format("a resource of which {} are held", held.Amounts[i]), held.Keys[i]));
+                for (const char* list : {"Keys", "Amounts"})
+                    PutBack(InFile({"ResourcesData", list}), i, (*read)[list].Items().at(i));
                 continue;
+            }
             if (kept != i) {
                 held.Keys[kept] = std::move(held.Keys[i]);
                 held.Amounts[kept] = held.Amounts[i];
@@ -140,41 +247,78 @@ private:
         return IsBuilding(building.DefId) ? Fault() : Lacks(fmt::format("building {}", index), building.DefId);
     }
 
-    void CheckBuilding(BuildingSave& building, const std::string& which)
+    // What the player made or is making stays with the building.
+    void CheckBuilding(const std::shared_ptr<BuildingData>& data, const Value& read, const std::string& which)
     {
-        const auto products = [&](std::vector<std::shared_ptr<ProductSave>>& list, std::string_view where) {
-            Sift(list, [&](const auto& product) {
+        BuildingSave& building = data->BuildingSave;
+        const auto where = BuildingIn(data);
+        const auto listOf = [&](const char* key) -> Place {
+            return [=](const SaveData& record, Value& file) { return Within(where(record, file), {key}); };
+        };
+        const auto productFault = [&](std::string_view place) {
+            return [&, place](const auto& product) {
                 return IsProduct(product->ProductId)
                            ? Fault()
-                           : Lacks(fmt::format("a product {} {} ({})", where, which, building.DefId),
+                           : Lacks(fmt::format("a product {} {} ({})", place, which, building.DefId),
                                    product->ProductId);
-            });
+            };
         };
-        products(building.Queue, "queued in");
-        products(building.Shelf, "on the shelf of");
-        for (const auto& slot : building.Production) {
-            if (slot->Empty || IsProduct(slot->Product.ProductId) ||
-                !Report(
-                    Lacks(fmt::format("the product made in {} ({})", which, building.DefId), slot->Product.ProductId)))
+        Keep(building.Queue, read["Queue"], listOf("Queue"), productFault("queued in"));
+        Keep(building.Shelf, read["Shelf"], listOf("Shelf"), productFault("on the shelf of"));
+        for (std::size_t slot = 0; slot < building.Production.size(); ++slot) {
+            Production& production = *building.Production[slot];
+            if (production.Empty || IsProduct(production.Product.ProductId))
                 continue;
-            slot->Empty = true;
-            slot->Task = nullptr;
+            NoteKept(
+                Lacks(fmt::format("the product made in {} ({})", which, building.DefId), production.Product.ProductId));
+            KeepMaking(where, slot, read["Production"].Items().at(slot));
+            production.Empty = true;
+            production.Task = nullptr;
         }
-        Sift(building.CustomCandies, [&](const std::string& candy) {
+        Keep(building.CustomCandies, read["CustomCandies"], listOf("CustomCandies"), [&](const std::string& candy) {
             return IsCustomCandy(candy) ? Fault()
                                         : Lacks(fmt::format("a custom candy of {} ({})", which, building.DefId), candy);
         });
     }
 
-    void CheckSkin(std::string& skin, std::string_view minion)
+    // The slot goes back as it was while it is still free; once the town has filled it, its product waits in the
+    // queue, ahead of the rest.
+    void KeepMaking(const Place& building, std::size_t slot, const Value& read)
     {
-        if (!skin.empty() && !Has(_tables.Skins, &SkinDefinition::Id, skin) &&
-            Report(Lacks(fmt::format("a skin that {} wears", minion), skin)))
-            skin.clear();
+        _kept.Keep([=](const SaveData& record, Value& file) {
+            Value* save = building(record, file);
+            Value* slots = Within(save, {"Production"});
+            if (!slots)
+                return;
+            if (HasIndex(slots->Items(), static_cast<int>(slot)) && slots->Items()[slot]["Empty"].AsBool())
+                slots->Items()[slot] = read;
+            else if (Value* queue = save->Find("Queue"))
+                Insert(*queue, 0, read["Product"]);
+        });
+    }
+
+    // A skin goes back on the minion unless the player has since dressed it in another.
+    void CheckSkins(MinionsSave& minions)
+    {
+        for (std::size_t i = 0; i < minions.Minions.size(); ++i) {
+            const auto& minion = minions.Minions[i];
+            for (const auto& [skin, part] : {std::pair(&minion->Head, "Head"), std::pair(&minion->Body, "Body")}) {
+                if (skin->empty() || Has(_tables.Skins, &SkinDefinition::Id, *skin))
+                    continue;
+                NoteKept(Lacks(fmt::format("a skin that {} wears", minion->Name), *skin));
+                const Value& worn = Within(&_file, {"Minions", "Minions"})->Items().at(i)[part];
+                _kept.Keep([minion = std::weak_ptr(minion), part, worn](const SaveData& record, Value& file) {
+                    Value* saved = ElementOf(record.Minions.Minions, minion, Within(&file, {"Minions", "Minions"}));
+                    if (saved && (*saved)[part].AsText().empty())
+                        saved->Set(part, worn);
+                });
+                skin->clear();
+            }
+        }
     }
 
     // The first id of a job that does not resolve. Heart jobs share an id that is none of the table's.
-    Fault JobFault(const JobSave& job, bool isHeartJob) const
+    UnknownId JobFault(const JobSave& job, bool isHeartJob) const
     {
         const bool isKnown = job.DefId.empty() || (isHeartJob ? job.DefId == Constants::HeartJobId
                                                               : Has(_tables.Jobs, &JobDefinition::Id, job.DefId));
@@ -193,13 +337,15 @@ private:
 
     void CheckCharacters(SaveData& save)
     {
-        Sift(save.Characters, [&](const auto& character) {
+        Keep(save.Characters, {"Characters"}, [&](const auto& character) {
             return Has(_tables.Characters, &CharacterDefinition::Id, character->CharacterId)
                        ? Fault()
-                       : Lacks("a character", character->CharacterId);
+                       : Lacks(fmt::format("a townsperson's progress ({} hearts, {} milestones, {} jobs done)",
+                                           character->Hearts, character->MilestonesCompleted, character->JobsCompleted),
+                               character->CharacterId);
         });
         for (const auto& character : save.Characters) {
-            if (const Fault id = character->JobSave ? JobFault(*character->JobSave, false) : Fault();
+            if (const UnknownId id = character->JobSave ? JobFault(*character->JobSave, false) : UnknownId();
                 id && Report(Lacks(fmt::format("the job of {}", character->CharacterId), *id)))
                 character->JobSave = nullptr; // which the town replaces, as a read record always holds one
             if (!character->HeartRewardId.empty() &&
@@ -214,7 +360,9 @@ private:
         CharacterInFactorySave& visit = save.CharacterInFactorySave;
         const bool isKnown =
             visit.CharacterId.empty() || Has(_tables.Characters, &CharacterDefinition::Id, visit.CharacterId);
-        const Fault id = !isKnown ? Fault(visit.CharacterId) : visit.JobSave ? JobFault(*visit.JobSave, true) : Fault();
+        const UnknownId id = !isKnown        ? UnknownId(visit.CharacterId)
+                             : visit.JobSave ? JobFault(*visit.JobSave, true)
+                                             : UnknownId();
         if (id && Report(Lacks("the heart job", *id))) {
             visit.CharacterId.clear();
             visit.ActivationTimeUtcTick = 0;
@@ -225,7 +373,7 @@ private:
     // Without its quests, the vendor starts a new day.
     void CheckVendor(VendorSave& vendor)
     {
-        Fault id;
+        UnknownId id;
         if (!vendor.FinalRewardDefId.empty() &&
             !Has(_tables.VendorFinalRewards, &VendorFinalRewardDefinition::Id, vendor.FinalRewardDefId))
             id = vendor.FinalRewardDefId;
@@ -244,14 +392,16 @@ private:
     }
 
     const DefinitionsData& _tables;
+    const Value& _file;
+    KeptItems<SaveData>& _kept;
     std::vector<std::string> _found;
 };
 
 } // namespace
 
-std::vector<std::string> ResolveSavedIds(SaveData& save)
+std::vector<std::string> ResolveSavedIds(SaveData& save, const Value& file, KeptItems<SaveData>& kept)
 {
-    return SaveCheck(App::Definitions().GetDefinitions()).Run(save);
+    return SaveCheck(App::Definitions().GetDefinitions(), file, kept).Run(save);
 }
 
 } // namespace grellan

@@ -5,7 +5,8 @@
 
 namespace grellan {
 
-// A saved record's handle to its scene component. It has a key in the file, but nothing is read from it or copied.
+// A saved record's handle to its scene component. It has a key in the file, but nothing is read from it, whatever it
+// holds, or copied.
 template <class T>
 struct SceneLink : Ref<T> {
     using Ref<T>::Ref;
@@ -14,6 +15,7 @@ struct SceneLink : Ref<T> {
 
 template <class T>
 struct Codec<SceneLink<T>> {
+    static constexpr bool IgnoredOnReading = true;
     static void Read(SceneLink<T>&, const Value&, const Reading&) {}
     static Value Write(const SceneLink<T>&, const Writing&) { return Value::Map(); }
     static void Copy(SceneLink<T>&, const SceneLink<T>&, const Copying&) {}

@@ -31,12 +31,13 @@ bool LooksDownOnTheTown(const CameraSave& pose)
 Value VostrelGameSave::Snapshot()
 {
     BeforeSave();
-    return ToValue(CurrentSaveData());
+    return FileOf(CurrentSaveData());
 }
 
-std::vector<std::string> VostrelGameSave::TakeOutUnknownItems(SaveData& record)
+std::vector<std::string> VostrelGameSave::TakeOutUnknownItems(SaveData& record, const Value& file,
+                                                              KeptItems<SaveData>& kept)
 {
-    return ResolveSavedIds(record);
+    return ResolveSavedIds(record, file, kept);
 }
 
 void VostrelGameSave::OnNewPlayer()

@@ -17,7 +17,8 @@ public:
     Value Snapshot();
 
 private:
-    std::vector<std::string> TakeOutUnknownItems(SaveData& record) override;
+    std::vector<std::string> TakeOutUnknownItems(SaveData& record, const Value& file,
+                                                 KeptItems<SaveData>& kept) override;
     void OnNewPlayer() override;
     void OnLoad() override;
     void BeforeSave() override { SaveCamera(); }

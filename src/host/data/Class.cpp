@@ -20,6 +20,8 @@ bool ReadField(const Class& type, void* instance, const Value::Entry& entry, con
 {
     for (const Field& field : type.fields) {
         if (field.name == entry.key || (reading.strict && IsSpelledAs(field.name, entry.key))) {
+            if (field.type.ignoredOnReading)
+                return true;
             if (reading.exact && entry.value.IsNull())
                 throw Error("it is null");
             if (!entry.value.IsNull())

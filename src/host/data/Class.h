@@ -58,6 +58,8 @@ struct Type {
     void (*readMissing)(void* target, const Reading& reading);
     Value (*write)(const void* source, const Writing& writing);
     void (*copy)(void* target, const void* source, const Copying& copying);
+    // Its key in a file is skipped on reading, whatever it holds.
+    bool ignoredOnReading = false;
 };
 
 struct Field {

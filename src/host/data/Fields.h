@@ -55,7 +55,8 @@
 namespace grellan {
 
 // Specialise this to make a type usable as a field. It has `Read(T&, const Value&, const Reading&)` and may have
-// `Write(const T&, const Writing&)` and `Copy(T&, const T&, const Copying&)`; without Copy, a field is assigned.
+// `Write(const T&, const Writing&)` and `Copy(T&, const T&, const Copying&)`; without Copy, a field is assigned. One
+// that declares `IgnoredOnReading` is never read, and its key may hold anything, null included.
 template <class T>
 struct Codec;
 
@@ -118,7 +119,11 @@ inline constexpr Type TypeOf = {
     [](void* target, const void* source, const Copying& copying) {
         CopyValue(*static_cast<T*>(target), *static_cast<const T*>(source), copying);
     },
-};
+    requires {Codec<T>::IgnoredOnReading;
+} // namespace grellan
+,
+}
+;
 
 template <class T, auto Member>
 Field MakeField(std::string_view name)

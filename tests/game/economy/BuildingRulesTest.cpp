@@ -2,6 +2,7 @@
 #include "framework/time/TimeManager.h"
 #include "game/economy/buildings/BuildingBehaviour.h"
 #include "game/economy/buildings/BuildingManager.h"
+#include "game/save/VostrelGameSave.h"
 #include "host/core/Clock.h"
 #include "support/RulesTest.h"
 
@@ -15,15 +16,17 @@ constexpr char Town[] = R"(/Grid: {GridManager: {}}
 
 class BuildingRules : public RulesTest {
 protected:
+    static constexpr char Buildings[] = R"([
+        {Id: Jar, PrefabPath: Test, PrefabName: Box, Ui: Building, Limit: 1, ProductionSlots: 1, QueueSlots: 3,
+         ShelfSlots: 3, BuildDuration: 10, ResourceRewardId: Xp, ResourceRewardAmount: 7},
+        {Id: Tree, PrefabPath: Test, PrefabName: Box, Ui: Tree, Limit: -1, AutomaticProduction: true,
+         ProductionAmount: 2, ProductionSlots: 1, QueueSlots: 1, ShelfSlots: 1},
+        {Id: Field, PrefabPath: Test, PrefabName: Box, Ui: Field, Limit: 9}])";
+
     BuildingRules()
     {
         WriteAsset("Test/Box.yaml", "BuildingBehaviourData: {}");
-        SetTable("Buildings", R"([
-            {Id: Jar, PrefabPath: Test, PrefabName: Box, Ui: Building, Limit: 1, ProductionSlots: 1, QueueSlots: 3,
-             ShelfSlots: 3, BuildDuration: 10, ResourceRewardId: Xp, ResourceRewardAmount: 7},
-            {Id: Tree, PrefabPath: Test, PrefabName: Box, Ui: Tree, Limit: -1, AutomaticProduction: true,
-             ProductionAmount: 2, ProductionSlots: 1, QueueSlots: 1, ShelfSlots: 1},
-            {Id: Field, PrefabPath: Test, PrefabName: Box, Ui: Field, Limit: 9}])");
+        SetTable("Buildings", Buildings);
         SetTable("Products", R"([
             {ProductId: Jam, BuildingId: Jar, CraftTime: 60, ProductAmount: 2, XpValue: 5, InputResource1Id: Coin,
              InputResource1Amount: 3},
@@ -165,22 +168,66 @@ TEST_F(BuildingRules, LimitsFollowWhatStandsInTheTown)
     EXPECT_TRUE(GameEvents::IsBuildingLimitOk(Row("Tree")));
 }
 
-// As after a change of the tables: the town goes on without what they lack, and says so.
-TEST_F(BuildingRules, ASavedIdWithoutARowIsLeftOutAndNamed)
+// As after a change of the tables: the town goes on without what they lack, says so, and keeps it for when they know
+// it again.
+TEST_F(BuildingRules, ASavedIdWithoutARowIsKeptOutOfPlayAndNamed)
 {
     Construct("Jar").Save().Shelf.push_back(std::make_shared<ProductSave>(ProductSave{"Sherbet"}));
+    Construct("Tree").Save().DefId.clear();
     Restart();
     EXPECT_EQ(TryStartRules(Town), std::nullopt);
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(
-                                    "a product on the shelf of building 0 (Jar): the tables lack Sherbet")));
+    const auto warnings = TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(
+                              "keeping a product on the shelf of building 0 (Jar) aside in the save")));
+    EXPECT_THAT(warnings, testing::Contains(testing::EndsWith("keeping building 1 aside in the save until the tables "
+                                                              "know it: its id is empty")));
     ASSERT_EQ(Saved().Buildings.size(), 1);
     EXPECT_TRUE(Saved().Buildings[0]->BuildingSave.Shelf.empty());
+    EXPECT_EQ(Saved().Buildings[0]->UsedSlotsCount(), 0);
 
     Restart();
     SetTable("Buildings", "[]");
     EXPECT_EQ(TryStartRules(Town), std::nullopt);
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("building 0: the tables lack Jar")));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("building 0 aside in the save until the tables "
+                                                                     "know it: the tables lack Jar")));
     EXPECT_TRUE(Saved().Buildings.empty());
+
+    Restart();
+    SetTable("Buildings", Buildings);
+    SetTable("Products", "[{ProductId: Sherbet, BuildingId: Jar, CraftTime: 60, ProductAmount: 1}]");
+    EXPECT_EQ(TryStartRules(Town), std::nullopt);
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("the tables lack"))));
+    ASSERT_EQ(Saved().Buildings.size(), 1);
+    EXPECT_EQ(Saved().Buildings[0]->UsedSlotsCount(), 1);
+    EXPECT_EQ(First().Save().Shelf.at(0)->ProductId, "Sherbet");
+}
+
+// Its slot is free for play meanwhile; once the slot is taken, the product waits at the head of the queue.
+TEST_F(BuildingRules, AProductBeingMadeThatTheTablesLackGoesBackToItsSlotOrTheQueue)
+{
+    Construct("Jar");
+    Production& slot = *First().Save().Production.front();
+    slot.Empty = false;
+    slot.Product.ProductId = "Sherbet";
+    RestartRules();
+    EXPECT_FALSE(First().BuildingData->IsProducing());
+    const auto product = [](const Value& building, const char* list) {
+        return building["BuildingSave"][list].Items().at(0)["Product"]["ProductId"];
+    };
+    EXPECT_EQ(product(App::GameSave().Snapshot()["Buildings"].Items().at(0), "Production"), Value("Sherbet"));
+
+    Order(1);
+    const Value building = App::GameSave().Snapshot()["Buildings"].Items().at(0);
+    EXPECT_EQ(product(building, "Production"), Value("Jam"));
+    EXPECT_EQ(building["BuildingSave"]["Queue"].Items().at(0)["ProductId"], Value("Sherbet"));
+
+    Restart();
+    SetTable("Products", R"([{ProductId: Jam, BuildingId: Jar, CraftTime: 60, ProductAmount: 2},
+                             {ProductId: Sherbet, BuildingId: Jar, CraftTime: 60, ProductAmount: 1}])");
+    EXPECT_EQ(TryStartRules(Town), std::nullopt);
+    ASSERT_EQ(First().Save().Queue.size(), 1);
+    EXPECT_EQ(First().Save().Queue.front()->ProductId, "Sherbet");
+    EXPECT_EQ(First().Save().Production.front()->Product.ProductId, "Jam");
 }
 
 TEST_F(BuildingRules, ABuildingSavedWithoutItsSlotsGetsThemBack)

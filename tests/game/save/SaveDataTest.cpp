@@ -59,6 +59,20 @@ TEST_F(SaveDataTest, AFullSaveIsWrittenExactlyAsItWasRead)
     EXPECT_EQ(ToJson(copy), file);
 }
 
+// The link to the scene holds nothing of the game's, so no value of it keeps a town from being read.
+TEST_F(SaveDataTest, ABuildingsLinkToTheSceneIsIgnoredWhateverItHolds)
+{
+    const auto read = [](std::string_view link) {
+        const Value file = ParseJson(fmt::format(
+            R"({{"Buildings":[{{"BuildingSave":{{"DefId":"Jar","Level":2}},"BuildingBehaviour":{}}}]}})", link));
+        return ToJson(FromValue<SaveData>(file, {.strict = false, .exact = true}));
+    };
+    const std::string asWritten = read("{}");
+    EXPECT_THAT(asWritten, HasSubstr(R"("DefId":"Jar")"));
+    for (const char* link : {"null", "7", R"("Jar")", "[null]", R"({"Uid":null})"})
+        EXPECT_EQ(read(link), asWritten) << link;
+}
+
 TEST_F(SaveDataTest, AbsentRecordsAndKeysTakeTheirDefaults)
 {
     const std::string fresh = ToJson(SaveData());
