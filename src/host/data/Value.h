@@ -22,6 +22,8 @@ struct Keyed {
 
 // A tree of plain data, as JSON and YAML hold it. Maps keep their keys in order, and a value that came from a YAML
 // file remembers its line. Asking a value for what it is not throws an error that says where it stands.
+// A value holds only what its kind needs, and a text, a list or a map lives apart, so that a large answer or scene
+// costs a few words for each of its values.
 class Value {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Integer, Real, Text, List, Map };
@@ -29,13 +31,17 @@ public:
 
     Value() = default;
     Value(std::nullptr_t) {}
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(Value other) noexcept;
+    ~Value();
     Value(std::same_as<bool> auto flag) : _kind(Kind::Bool), _integer(flag) {}
     template <std::integral T>
     Value(T number) requires(!std::same_as<T, bool>) : _kind(Kind::Integer), _integer(static_cast<std::int64_t>(number))
     {}
     Value(double number) : _kind(Kind::Real), _real(number) {}
     Value(float number);
-    Value(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
+    Value(std::string text) : _kind(Kind::Text), _text(new std::string(std::move(text))) {}
     Value(std::string_view text) : Value(std::string(text)) {}
     Value(const char* text) : Value(std::string(text)) {}
 
@@ -87,15 +93,24 @@ public:
 
 private:
     void Expect(bool satisfied, std::string_view what) const;
+    // A YAML word that reads as a number or a flag keeps its spelling, and gives its number from it.
+    bool HoldsText() const { return _kind == Kind::Text || _spelled; }
+    std::int64_t Integer() const;
+    double Real() const;
+    void Release() noexcept;
 
     Kind _kind = Kind::Null;
+    bool _spelled = false;
     int _line = 0;
     const std::string* _file = nullptr;
-    std::int64_t _integer = 0;
-    double _real = 0;
-    std::string _text;
-    std::vector<Value> _items;
-    std::vector<Entry> _entries;
+    // An empty list or map has no vector yet.
+    union {
+        std::int64_t _integer = 0;
+        double _real;
+        std::string* _text;
+        std::vector<Value>* _items;
+        std::vector<Entry>* _entries;
+    };
 };
 
 } // namespace grellan
