@@ -39,8 +39,8 @@ Value::Value(const Value& other)
 }
 
 Value::Value(Value&& other) noexcept
-    : _kind(std::exchange(other._kind, Kind::Null)), _spelled(std::exchange(other._spelled, false)),
-      _line(other._line), _file(other._file), _integer(std::exchange(other._integer, 0))
+    : _kind(std::exchange(other._kind, Kind::Null)), _spelled(std::exchange(other._spelled, false)), _line(other._line),
+      _file(other._file), _integer(std::exchange(other._integer, 0))
 {}
 
 // Whatever the old value held goes only after the new one is made, so that a value may take one of its own parts.
