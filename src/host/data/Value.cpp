@@ -27,31 +27,54 @@ const std::vector<Value::Entry> NoEntries;
 
 } // namespace
 
-Value::Value(const Value& other)
-    : _kind(other._kind), _spelled(other._spelled), _line(other._line), _file(other._file), _integer(other._integer)
+Value::Value(const Value& other) : _kind(other._kind), _spelled(other._spelled), _line(other._line), _file(other._file)
 {
     if (HoldsText())
-        _text = new std::string(*other._text);
-    else if (IsList() && _items)
-        _items = new std::vector<Value>(*other._items);
-    else if (IsMap() && _entries)
-        _entries = new std::vector<Entry>(*other._entries);
+        new (&_text) std::string(other._text);
+    else if (IsList())
+        _items = other._items ? new std::vector<Value>(*other._items) : nullptr;
+    else if (IsMap())
+        _entries = other._entries ? new std::vector<Entry>(*other._entries) : nullptr;
+    else if (_kind == Kind::Real)
+        _real = other._real;
+    else
+        _integer = other._integer;
 }
 
 Value::Value(Value&& other) noexcept
-    : _kind(std::exchange(other._kind, Kind::Null)), _spelled(std::exchange(other._spelled, false)), _line(other._line),
-      _file(other._file), _integer(std::exchange(other._integer, 0))
-{}
+{
+    TakeFrom(other);
+}
 
-// Whatever the old value held goes only after the new one is made, so that a value may take one of its own parts.
+// The other is a value of its own by now, so this one may be given one of its own parts.
 Value& Value::operator=(Value other) noexcept
 {
-    std::swap(_kind, other._kind);
-    std::swap(_spelled, other._spelled);
-    std::swap(_line, other._line);
-    std::swap(_file, other._file);
-    std::swap(_integer, other._integer);
+    Release();
+    TakeFrom(other);
     return *this;
+}
+
+void Value::TakeFrom(Value& other) noexcept
+{
+    _kind = other._kind;
+    _spelled = other._spelled;
+    _line = other._line;
+    _file = other._file;
+    if (HoldsText()) {
+        new (&_text) std::string(std::move(other._text));
+        other._text.~basic_string();
+    } else if (IsList()) {
+        _items = other._items;
+    } else if (IsMap()) {
+        _entries = other._entries;
+    } else if (_kind == Kind::Real) {
+        _real = other._real;
+    } else {
+        _integer = other._integer;
+    }
+    other._kind = Kind::Null;
+    other._spelled = false;
+    other._integer = 0;
 }
 
 Value::~Value()
@@ -62,7 +85,7 @@ Value::~Value()
 void Value::Release() noexcept
 {
     if (HoldsText())
-        delete _text;
+        _text.~basic_string();
     else if (IsList())
         delete _items;
     else if (IsMap())
@@ -112,7 +135,7 @@ Value Value::Word(std::string word)
     else
         return Value(std::move(word));
     value._spelled = true;
-    value._text = new std::string(std::move(word));
+    new (&value._text) std::string(std::move(word));
     return value;
 }
 
@@ -124,7 +147,7 @@ std::string_view Value::KindName() const
 bool Value::AsBool() const
 {
     Expect(IsBool(), "true or false");
-    return _spelled ? *_text == "true" : _integer != 0;
+    return _spelled ? _text == "true" : _integer != 0;
 }
 
 int Value::AsInt() const
@@ -152,18 +175,18 @@ double Value::AsDouble() const
 
 std::int64_t Value::Integer() const
 {
-    return _spelled ? ParseNumber<std::int64_t>(*_text).value_or(0) : _integer;
+    return _spelled ? ParseNumber<std::int64_t>(_text).value_or(0) : _integer;
 }
 
 double Value::Real() const
 {
-    return _spelled ? ParseNumber<double>(*_text).value_or(0) : _real;
+    return _spelled ? ParseNumber<double>(_text).value_or(0) : _real;
 }
 
 const std::string& Value::AsText() const
 {
     Expect(HoldsText(), "a text");
-    return *_text;
+    return _text;
 }
 
 const std::vector<Value>& Value::Items() const
@@ -263,7 +286,7 @@ bool Value::operator==(const Value& other) const
     case Kind::Bool: return AsBool() == other.AsBool();
     case Kind::Integer: return Integer() == other.Integer();
     case Kind::Real: return Real() == other.Real();
-    case Kind::Text: return *_text == *other._text;
+    case Kind::Text: return _text == other._text;
     case Kind::List: return Items() == other.Items();
     case Kind::Map: return Entries() == other.Entries();
     }

@@ -22,14 +22,14 @@ struct Keyed {
 
 // A tree of plain data, as JSON and YAML hold it. Maps keep their keys in order, and a value that came from a YAML
 // file remembers its line. Asking a value for what it is not throws an error that says where it stands.
-// A value holds only what its kind needs, and a text, a list or a map lives apart, so that a large answer or scene
-// costs a few words for each of its values.
+// A value holds only what its kind needs, and a list or a map lives apart, so that a large answer or scene costs a few
+// words for each of its values.
 class Value {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Integer, Real, Text, List, Map };
     using Entry = Keyed<Value>;
 
-    Value() = default;
+    Value() {}
     Value(std::nullptr_t) {}
     Value(const Value& other);
     Value(Value&& other) noexcept;
@@ -41,7 +41,7 @@ public:
     {}
     Value(double number) : _kind(Kind::Real), _real(number) {}
     Value(float number);
-    Value(std::string text) : _kind(Kind::Text), _text(new std::string(std::move(text))) {}
+    Value(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
     Value(std::string_view text) : Value(std::string(text)) {}
     Value(const char* text) : Value(std::string(text)) {}
 
@@ -98,6 +98,8 @@ private:
     std::int64_t Integer() const;
     double Real() const;
     void Release() noexcept;
+    // Leaves the other null.
+    void TakeFrom(Value& other) noexcept;
 
     Kind _kind = Kind::Null;
     bool _spelled = false;
@@ -107,7 +109,7 @@ private:
     union {
         std::int64_t _integer = 0;
         double _real;
-        std::string* _text;
+        std::string _text;
         std::vector<Value>* _items;
         std::vector<Entry>* _entries;
     };
