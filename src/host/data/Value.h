@@ -93,7 +93,6 @@ public:
 
 private:
     void Expect(bool satisfied, std::string_view what) const;
-    // A YAML word that reads as a number or a flag keeps its spelling, and gives its number from it.
     bool HoldsText() const { return _kind == Kind::Text || _spelled; }
     std::int64_t Integer() const;
     double Real() const;
@@ -102,6 +101,7 @@ private:
     void TakeFrom(Value& other) noexcept;
 
     Kind _kind = Kind::Null;
+    // A YAML word that reads as a number or a flag keeps its spelling, and gives its number from it.
     bool _spelled = false;
     int _line = 0;
     const std::string* _file = nullptr;
