@@ -1,6 +1,9 @@
 #include "Stopwatch.h"
 #include "app/GameClasses.h"
+#include "app/server/StandInBackend.h"
+#include "backend/wire/Endpoints.h"
 #include "host/Host.h"
+#include "host/core/Clock.h"
 #include "host/core/Files.h"
 #include "host/core/Logger.h"
 #include "host/data/Yaml.h"
@@ -33,38 +36,62 @@ void ForgetThePeak()
         throw Error("The peak cannot be reset");
 }
 
-// A definitions export that answers every table at once with 32 MiB that are no table: what all the answers under way
-// may hold together. Before they had a bound of their own, this took two gigabytes.
-void LoadTablesFromAHostileExport(benchmark::State& state)
+// Serves one text on every path from many threads. Each answer is read from the one text, so that the server's own
+// memory hardly counts; the path given answers as the embedded backend does instead.
+class HostileServer {
+public:
+    explicit HostileServer(std::string answer, std::string usualPath = "") : _answer(std::move(answer))
+    {
+        _server.new_task_queue = [] { return new httplib::ThreadPool(ServerThreads); };
+        _server.Get(".*", [this, usualPath](const httplib::Request& request, httplib::Response& response) {
+            if (!usualPath.empty() && !request.path.ends_with(usualPath))
+                return StandInBackend(Clock::UtcNow())(request, response);
+            response.set_content_provider(_answer.size(), "application/json",
+                                          [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                              return sink.write(_answer.data() + offset, length);
+                                          });
+        });
+        _server.Post(".*", StandInBackend(Clock::UtcNow()));
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _listener = std::jthread([this] { _server.listen_after_bind(); });
+    }
+    ~HostileServer() { _server.stop(); }
+
+    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", _port, path); }
+
+private:
+    std::string _answer;
+    httplib::Server _server;
+    int _port = 0;
+    std::jthread _listener;
+};
+
+// Many tiny records, as many as fit in these bytes: a table that is small on the wire and large once parsed.
+std::string TinyRecords(std::size_t bytes, std::string_view record)
+{
+    std::string text = "[";
+    while (text.size() + record.size() + 1 < bytes)
+        text.append(record).append(",");
+    text.back() = ']';
+    return text;
+}
+
+// Builds this scene on a fresh host and runs three seconds of frames; the peak counts from just before the scene.
+void StartAgainst(benchmark::State& state, const std::string& sceneYaml, const std::function<void()>& configure)
 {
     Logger::SetEchoLevel(LogLevel::Exception);
-    const std::string answer(HostileAnswer, 'x');
-    httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(ServerThreads); };
-    // Each answer is read from the one text, so that the server's own memory hardly counts.
-    server.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(answer.size(), "application/json",
-                                      [&](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                          return sink.write(answer.data() + offset, length);
-                                      });
-    });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::jthread listener([&] { server.listen_after_bind(); });
     const TemporaryFolder data;
-    const Value scene =
-        ParseYaml("{AppController: {}, Definitions: {LoadDefinitionsOnline: true}, VostrelGameSave: {}, "
-                  "PlayerController: {}}",
-                  "bench");
+    const Value scene = ParseYaml(sceneYaml, "bench");
     double megabytes = 0;
     for (auto _ : state) {
         Host host({.assetFolders = {ProgramFolder() + "/assets"}, .dataFolder = data.Path()});
         RegisterGameClasses();
-        Configuration::Set("DefinitionsExportUrl", fmt::format("http://127.0.0.1:{}/export", port));
+        configure();
         WaitForThread::SetPatience(std::chrono::seconds(20));
         ForgetThePeak();
         const double before = PeakResidentMegabytes();
         Scene::Build(scene);
-        // Every table is answered, though the first to fail ends the start.
+        // Every answer comes in, though the first to fail ends the start.
         const auto frames = [&] {
             for (int frame = 0; frame < 180; ++frame) {
                 host.Frame(1.0f / 60);
@@ -75,10 +102,35 @@ void LoadTablesFromAHostileExport(benchmark::State& state)
         megabytes = std::max(megabytes, PeakResidentMegabytes() - before);
     }
     state.counters["peak_mb_over_start"] = megabytes;
-    server.stop();
     Logger::SetEchoLevel(LogLevel::Log);
 }
-BENCHMARK(LoadTablesFromAHostileExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A definitions export that answers every table at once, with 32 MiB that are no table (what all the answers under way
+// may hold together; before they had a bound of their own, this took two gigabytes), or with 1.5 MiB of tiny records
+// (which took 1.2 GB once parsed, before the parsed answers had a bound).
+void LoadTablesFromAHostileExport(benchmark::State& state)
+{
+    const bool records = state.range(0) != 0;
+    const HostileServer server(records ? TinyRecords(3 << 19, R"({"a":0})") : std::string(HostileAnswer, 'x'));
+    state.SetLabel(records ? "tiny records" : "no table");
+    StartAgainst(state,
+                 "{AppController: {}, Definitions: {LoadDefinitionsOnline: true}, VostrelGameSave: {}, "
+                 "PlayerController: {}}",
+                 [&] { Configuration::Set("DefinitionsExportUrl", server.Url("/export")); });
+}
+BENCHMARK(LoadTablesFromAHostileExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A backend whose initial data is 30 MiB of zeros in a list, which took four gigabytes once parsed before the parsed
+// answers had a bound.
+void LoadHostileInitialData(benchmark::State& state)
+{
+    const HostileServer server(TinyRecords(30 << 20, "0"), "/initial_data");
+    StartAgainst(state, "{AppController: {}, TimeManager: {}, BackendExtension: {}}", [&] {
+        Configuration::Set("ProdDiscoveryUrl", server.Url(DiscoveryPath));
+        Configuration::Set("DevDiscoveryUrl", server.Url(DiscoveryPath));
+    });
+}
+BENCHMARK(LoadHostileInitialData)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
 

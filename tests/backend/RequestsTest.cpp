@@ -2,6 +2,7 @@
 #include "backend/tracking/DwhEventTracking.h"
 #include "host/core/Clock.h"
 #include "host/core/Strings.h"
+#include "host/net/AnswerBudget.h"
 #include "host/platform/Configuration.h"
 #include "support/TestCertificate.h"
 
@@ -243,6 +244,30 @@ TEST_F(BackendRequests, FetchInitialDataGroupByGroupUntilOneFails)
     EXPECT_EQ(server.Requests().at(3).path, "/a") << "/b does not wait for the second attempt, and /c does";
     EXPECT_THAT(server.Requests("/late"), IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[ServerParseError]")));
+}
+
+// Initial data of many tiny values is small enough on the wire, but would fill the machine once parsed: it fails as
+// an answer that cannot be read, naming its address, and what it took is given back for the next answer.
+TEST_F(BackendRequests, RefuseInitialDataThatSwellsOnceParsedAndTakeTheNextOne)
+{
+    struct : IDataParser {
+        int blocks = 0;
+        void ParseData(const InitialDataResponse& response) override { blocks += response.Data.value().size(); }
+    } parser;
+    std::string zeros = "[0";
+    for (std::size_t i = 0; i < AnswerBudget::MostValues; ++i)
+        zeros += ",0";
+    const auto groups = R"({"InitialDataUrls":[["@/initial_data"]]})";
+    server.On("/get-endpoints", {ScriptedServer::Success(ReplaceAll(groups, "@", server.Url()))});
+    server.On("/initial_data", {ScriptedServer::Success(zeros + "]"), ScriptedServer::Success(R"([{"Type":"x"}])")});
+    Discover();
+
+    EXPECT_FALSE(Await(backend.LoadInitialData(parser)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[ServerParseError]"),
+                                                HasSubstr("The answer from " + server.Url("/initial_data") +
+                                                          " holds more than 65536 values"))));
+    EXPECT_TRUE(Await(backend.LoadInitialData(parser)));
+    EXPECT_EQ(parser.blocks, 1);
 }
 
 TEST_F(BackendRequests, UploadLogsPackedAndAHundredAtATime)

@@ -7,6 +7,7 @@
 #include "backend/wire/JsonParserPolymorph.h"
 #include "backend/wire/ResponseData.h"
 #include "host/core/Logger.h"
+#include "host/net/AnswerBudget.h"
 
 namespace grellan {
 
@@ -21,7 +22,7 @@ public:
     Task<Response> SendAsync(RequestData request, int attempts = MAX_RETRY_COUNT) const
     {
         const RequestResult result = co_await SendRawAsync(request, attempts);
-        co_return co_await ProcessResult<Response>(result, request.IsConfidential);
+        co_return co_await ProcessResult<Response>(result, request.Url, request.IsConfidential);
     }
 
     template <class Response>
@@ -43,7 +44,7 @@ public:
 
 private:
     template <class Response>
-    Task<Response> ProcessResult(RequestResult result, bool confidential) const
+    Task<Response> ProcessResult(RequestResult result, std::string url, bool confidential) const
     {
         Response failure;
         failure.Time = _backendTime.GetLastTime();
@@ -52,7 +53,8 @@ private:
             co_return failure;
         }
         try {
-            auto response = co_await _jsonParser.DeserializeObject<Response>(result.Data);
+            AnswerBudget budget(std::move(url));
+            auto response = co_await _jsonParser.DeserializeObject<Response>(result.Data, &budget);
             if (!response)
                 throw Error("Empty response received!");
             co_return std::move(*response);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/core/Routine.h"
-#include "host/data/Fields.h"
+#include "host/data/Json.h"
 
 namespace grellan {
 
@@ -10,21 +10,22 @@ class IJsonParser {
 public:
     virtual ~IJsonParser() = default;
 
-    // Nothing for an empty text or null. Throws when the text is not such a record.
+    // Nothing for an empty text or null. Throws when the text is not such a record, or holds more than the budget
+    // allows; the budget is told of the tree's values as they are made.
     template <class T>
-    Task<std::optional<T>> DeserializeObject(std::string text) const
+    Task<std::optional<T>> DeserializeObject(std::string text, ParseBudget* budget = nullptr) const
     {
-        const Value tree = co_await Parse(std::move(text));
+        const Value tree = co_await Parse(std::move(text), budget);
         co_return FromValue<std::optional<T>>(tree, {.strict = false});
     }
 
 protected:
-    virtual Task<Value> Parse(std::string text) const = 0;
+    virtual Task<Value> Parse(std::string text, ParseBudget* budget) const = 0;
 };
 
 // Parses long texts on a worker. Envelopes then pick the types of their data by name; see PolymorphicConverter.
 class JsonParserPolymorph final : public IJsonParser {
-    Task<Value> Parse(std::string text) const override;
+    Task<Value> Parse(std::string text, ParseBudget* budget) const override;
 };
 
 } // namespace grellan

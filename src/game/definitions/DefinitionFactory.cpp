@@ -16,9 +16,9 @@ void AppendRows(std::vector<Row>& table, const Value& records)
     std::ranges::move(rows, std::back_inserter(table));
 }
 
-Value ParseRecords(std::string_view json)
+Value ParseRecords(std::string_view json, ParseBudget* budget)
 {
-    Value records = Trim(json).empty() ? Value::List() : ParseJson(json);
+    Value records = Trim(json).empty() ? Value::List() : ParseJson(json, budget);
     if (!records.IsList() || !std::ranges::all_of(records.Items(), &Value::IsMap))
         throw Error("expected a list of records");
     return records;
@@ -27,9 +27,9 @@ Value ParseRecords(std::string_view json)
 } // namespace
 
 void DefinitionFactory::CreateDefinitionFromJson(DefinitionsData& definitionsData, std::string_view sheet,
-                                                 std::string_view json)
+                                                 std::string_view json, ParseBudget* budget)
 try {
-    const Value records = ParseRecords(json);
+    const Value records = ParseRecords(json, budget);
     bool supported = false;
     definitionsData.ForEachTable([&](std::string_view name, auto& table) {
         if (name != sheet)
@@ -41,6 +41,8 @@ try {
         return;
     for ([[maybe_unused]] const Value& record : records.Items())
         Logger::Error(fmt::format("Sheet {} is not supported by DefinitionFactory yet!", sheet));
+} catch (const OverBudget&) {
+    throw;
 } catch (const Error& error) {
     throw Error("The table {} is malformed: {}", sheet, error.what());
 }

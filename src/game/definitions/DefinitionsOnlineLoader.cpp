@@ -3,6 +3,7 @@
 #include "framework/Log.h"
 #include "game/definitions/DefinitionFactory.h"
 #include "game/definitions/DefinitionsData.h"
+#include "host/net/AnswerBudget.h"
 #include "host/net/Encoding.h"
 #include "host/net/Http.h"
 #include "host/platform/Configuration.h"
@@ -97,7 +98,8 @@ Routine DefinitionsOnlineLoader::LoadSheet(std::string sheet)
 void DefinitionsOnlineLoader::OnDefinitionLoaded(const std::string& sheet, const std::string& json)
 {
     try {
-        DefinitionFactory::CreateDefinitionFromJson(*_definitionsData, sheet, json);
+        AnswerBudget budget(UrlOf(sheet));
+        DefinitionFactory::CreateDefinitionFromJson(*_definitionsData, sheet, json, &budget);
     } catch (const Error& error) {
         return OnError(sheet, error.what());
     }

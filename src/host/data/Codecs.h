@@ -68,7 +68,8 @@ struct Codec<T> {
 
 int ReadEnum(const Value& value, std::span<const std::string_view> names);
 
-// Read by name or number, written as its number.
+// Read by name or number, written as its number. An exact reading, as of a file that the game wrote, takes only a
+// number, a whole one within an int's range, and any such number, named or not.
 template <class T>
 requires std::is_enum_v<T>
 struct Codec<T> {

@@ -10,9 +10,13 @@ namespace grellan {
 namespace {
 
 constexpr std::size_t DeepestNesting = 64;
+// The reader's code for a number that it read, but that no double holds
+constexpr int NumberOverflow = 406;
 
 class JsonTreeBuilder final : public nlohmann::json::json_sax_t {
 public:
+    explicit JsonTreeBuilder(ParseBudget* budget = nullptr) : _budget(budget) {}
+
     Value root;
 
     bool null() override { return Put({}); }
@@ -38,13 +42,28 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& problem) override
     {
+        if (problem.id == NumberOverflow)
+            throw Error("a number out of range at byte {}: JSON numbers must fit a double", position);
         throw Error("malformed JSON at byte {}", position);
     }
 
 private:
+    // A single value is counted as it comes, a list or a map as it opens.
+    void Count()
+    {
+        if (_budget)
+            _budget->Take(1);
+    }
+
     bool Put(Value value)
+    {
+        Count();
+        return Place(std::move(value));
+    }
+
+    bool Place(Value value)
     {
         if (_open.empty())
             root = std::move(value);
@@ -57,6 +76,7 @@ private:
 
     bool Open(Value container)
     {
+        Count();
         if (_open.size() == DeepestNesting)
             throw Error("JSON nested deeper than {} levels", DeepestNesting);
         _open.push_back(std::move(container));
@@ -67,9 +87,10 @@ private:
     {
         Value finished = std::move(_open.back());
         _open.pop_back();
-        return Put(std::move(finished));
+        return Place(std::move(finished));
     }
 
+    ParseBudget* _budget;
     std::vector<Value> _open;
 };
 
@@ -134,9 +155,9 @@ void Print(std::string& out, const Value& value)
 
 } // namespace
 
-Value ParseJson(std::string_view text)
+Value ParseJson(std::string_view text, ParseBudget* budget)
 {
-    JsonTreeBuilder builder;
+    JsonTreeBuilder builder(budget);
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);
 }

@@ -4,8 +4,25 @@
 
 namespace grellan {
 
-// Throws on malformed or absurdly nested text. The message never quotes the text, which may hold secrets.
-Value ParseJson(std::string_view text);
+// Told of the values that a parse makes as it makes them, so that a text of many tiny values can be refused before its
+// tree fills the machine. It ends the parse by throwing an OverBudget.
+class ParseBudget {
+public:
+    virtual void Take(std::size_t values) = 0;
+
+protected:
+    ~ParseBudget() = default;
+};
+
+// A text that is well formed, but holds more than it may.
+class OverBudget : public Error {
+public:
+    using Error::Error;
+};
+
+// Throws on malformed or absurdly nested text, on a number past the range of a double, and when the budget refuses.
+// The message never quotes the text, which may hold secrets.
+Value ParseJson(std::string_view text, ParseBudget* budget = nullptr);
 // Compact UTF-8 that ParseJson always accepts.
 std::string PrintJson(const Value& value);
 

@@ -22,7 +22,75 @@ const std::string* Intern(std::string_view file)
     return found != names.end() ? &*found : &*names.emplace(file).first;
 }
 
+const std::vector<Value> NoItems;
+const std::vector<Value::Entry> NoEntries;
+
 } // namespace
+
+Value::Value(const Value& other) : _kind(other._kind), _spelled(other._spelled), _line(other._line), _file(other._file)
+{
+    if (HoldsText())
+        new (&_text) std::string(other._text);
+    else if (IsList())
+        _items = other._items ? new std::vector<Value>(*other._items) : nullptr;
+    else if (IsMap())
+        _entries = other._entries ? new std::vector<Entry>(*other._entries) : nullptr;
+    else if (_kind == Kind::Real)
+        _real = other._real;
+    else
+        _integer = other._integer;
+}
+
+Value::Value(Value&& other) noexcept
+{
+    TakeFrom(other);
+}
+
+// The other is a value of its own by now, so this one may be given one of its own parts.
+Value& Value::operator=(Value other) noexcept
+{
+    Release();
+    TakeFrom(other);
+    return *this;
+}
+
+void Value::TakeFrom(Value& other) noexcept
+{
+    _kind = other._kind;
+    _spelled = other._spelled;
+    _line = other._line;
+    _file = other._file;
+    if (HoldsText()) {
+        new (&_text) std::string(std::move(other._text));
+        other._text.~basic_string();
+    } else if (IsList()) {
+        _items = other._items;
+    } else if (IsMap()) {
+        _entries = other._entries;
+    } else if (_kind == Kind::Real) {
+        _real = other._real;
+    } else {
+        _integer = other._integer;
+    }
+    other._kind = Kind::Null;
+    other._spelled = false;
+    other._integer = 0;
+}
+
+Value::~Value()
+{
+    Release();
+}
+
+void Value::Release() noexcept
+{
+    if (HoldsText())
+        _text.~basic_string();
+    else if (IsList())
+        delete _items;
+    else if (IsMap())
+        delete _entries;
+}
 
 // Goes through the shortest decimal form, so that 0.1f is written as 0.1 and not as 0.10000000149.
 Value::Value(float number) : _kind(Kind::Real), _real(number)
@@ -35,7 +103,8 @@ Value Value::List(std::vector<Value> items)
 {
     Value list;
     list._kind = Kind::List;
-    list._items = std::move(items);
+    if (!items.empty())
+        list._items = new std::vector<Value>(std::move(items));
     return list;
 }
 
@@ -49,20 +118,24 @@ Value Value::Map()
 Value Value::Map(std::initializer_list<Entry> entries)
 {
     Value map = Map();
-    map._entries = entries;
+    if (entries.size() > 0)
+        map._entries = new std::vector<Entry>(entries);
     return map;
 }
 
 Value Value::Word(std::string word)
 {
-    Value value("");
+    Value value;
     if (word == "true" || word == "false")
-        value = word == "true";
-    else if (const auto integer = ParseNumber<std::int64_t>(word))
-        value = *integer;
-    else if (const auto real = ParseNumber<double>(word))
-        value = *real;
-    value._text = std::move(word);
+        value._kind = Kind::Bool;
+    else if (ParseNumber<std::int64_t>(word))
+        value._kind = Kind::Integer;
+    else if (ParseNumber<double>(word))
+        value._kind = Kind::Real;
+    else
+        return Value(std::move(word));
+    value._spelled = true;
+    new (&value._text) std::string(std::move(word));
     return value;
 }
 
@@ -74,7 +147,7 @@ std::string_view Value::KindName() const
 bool Value::AsBool() const
 {
     Expect(IsBool(), "true or false");
-    return _integer != 0;
+    return _spelled ? _text == "true" : _integer != 0;
 }
 
 int Value::AsInt() const
@@ -85,7 +158,7 @@ int Value::AsInt() const
 std::int64_t Value::AsInt64() const
 {
     Expect(IsNumber(), "a number");
-    return _kind == Kind::Integer ? _integer : Saturate<std::int64_t>(_real);
+    return _kind == Kind::Integer ? Integer() : Saturate<std::int64_t>(Real());
 }
 
 float Value::AsFloat() const
@@ -97,19 +170,29 @@ float Value::AsFloat() const
 double Value::AsDouble() const
 {
     Expect(IsNumber(), "a number");
-    return _kind == Kind::Real ? _real : static_cast<double>(_integer);
+    return _kind == Kind::Real ? Real() : static_cast<double>(Integer());
+}
+
+std::int64_t Value::Integer() const
+{
+    return _spelled ? ParseNumber<std::int64_t>(_text).value_or(0) : _integer;
+}
+
+double Value::Real() const
+{
+    return _spelled ? ParseNumber<double>(_text).value_or(0) : _real;
 }
 
 const std::string& Value::AsText() const
 {
-    Expect(IsText() || !_text.empty(), "a text");
+    Expect(HoldsText(), "a text");
     return _text;
 }
 
 const std::vector<Value>& Value::Items() const
 {
     Expect(IsList() || IsNull(), "a list");
-    return _items;
+    return IsList() && _items ? *_items : NoItems;
 }
 
 std::vector<Value>& Value::Items()
@@ -117,7 +200,9 @@ std::vector<Value>& Value::Items()
     if (IsNull())
         _kind = Kind::List;
     Expect(IsList(), "a list");
-    return _items;
+    if (!_items)
+        _items = new std::vector<Value>();
+    return *_items;
 }
 
 Value& Value::Add(Value item)
@@ -128,7 +213,7 @@ Value& Value::Add(Value item)
 const std::vector<Value::Entry>& Value::Entries() const
 {
     Expect(IsMap() || IsNull(), "a map");
-    return _entries;
+    return IsMap() && _entries ? *_entries : NoEntries;
 }
 
 std::vector<Value::Entry>& Value::Entries()
@@ -136,12 +221,16 @@ std::vector<Value::Entry>& Value::Entries()
     if (IsNull())
         _kind = Kind::Map;
     Expect(IsMap(), "a map");
-    return _entries;
+    if (!_entries)
+        _entries = new std::vector<Entry>();
+    return *_entries;
 }
 
 const Value* Value::Find(std::string_view key) const
 {
-    const Entry* entry = FindBy(_entries, &Entry::key, key);
+    if (!IsMap() || !_entries)
+        return nullptr;
+    const Entry* entry = FindBy(*_entries, &Entry::key, key);
     return entry ? &entry->value : nullptr;
 }
 
@@ -166,7 +255,9 @@ Value& Value::Set(std::string_view key, Value value)
 
 bool Value::Remove(std::string_view key)
 {
-    return std::erase_if(_entries, [&](const Entry& entry) { return entry.key == key; }) > 0;
+    if (!IsMap() || !_entries)
+        return false;
+    return std::erase_if(*_entries, [&](const Entry& entry) { return entry.key == key; }) > 0;
 }
 
 void Value::SetOrigin(std::string_view file, int line)
@@ -190,8 +281,16 @@ bool Value::operator==(const Value& other) const
 {
     if (_kind != other._kind)
         return IsNumber() && other.IsNumber() && AsDouble() == other.AsDouble();
-    return _integer == other._integer && _real == other._real && (!IsText() || _text == other._text) &&
-           _items == other._items && _entries == other._entries;
+    switch (_kind) {
+    case Kind::Null: return true;
+    case Kind::Bool: return AsBool() == other.AsBool();
+    case Kind::Integer: return Integer() == other.Integer();
+    case Kind::Real: return Real() == other.Real();
+    case Kind::Text: return _text == other._text;
+    case Kind::List: return Items() == other.Items();
+    case Kind::Map: return Entries() == other.Entries();
+    }
+    return false;
 }
 
 void Value::Expect(bool satisfied, std::string_view what) const

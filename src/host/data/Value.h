@@ -22,13 +22,19 @@ struct Keyed {
 
 // A tree of plain data, as JSON and YAML hold it. Maps keep their keys in order, and a value that came from a YAML
 // file remembers its line. Asking a value for what it is not throws an error that says where it stands.
+// A value holds only what its kind needs, and a list or a map lives apart, so that a large answer or scene costs a few
+// words for each of its values.
 class Value {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Integer, Real, Text, List, Map };
     using Entry = Keyed<Value>;
 
-    Value() = default;
+    Value() {}
     Value(std::nullptr_t) {}
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(Value other) noexcept;
+    ~Value();
     Value(std::same_as<bool> auto flag) : _kind(Kind::Bool), _integer(flag) {}
     template <std::integral T>
     Value(T number) requires(!std::same_as<T, bool>) : _kind(Kind::Integer), _integer(static_cast<std::int64_t>(number))
@@ -87,15 +93,26 @@ public:
 
 private:
     void Expect(bool satisfied, std::string_view what) const;
+    bool HoldsText() const { return _kind == Kind::Text || _spelled; }
+    std::int64_t Integer() const;
+    double Real() const;
+    void Release() noexcept;
+    // Leaves the other null.
+    void TakeFrom(Value& other) noexcept;
 
     Kind _kind = Kind::Null;
+    // A YAML word that reads as a number or a flag keeps its spelling, and gives its number from it.
+    bool _spelled = false;
     int _line = 0;
     const std::string* _file = nullptr;
-    std::int64_t _integer = 0;
-    double _real = 0;
-    std::string _text;
-    std::vector<Value> _items;
-    std::vector<Entry> _entries;
+    // An empty list or map has no vector yet.
+    union {
+        std::int64_t _integer = 0;
+        double _real;
+        std::string _text;
+        std::vector<Value>* _items;
+        std::vector<Entry>* _entries;
+    };
 };
 
 } // namespace grellan

@@ -18,11 +18,19 @@ struct SettingsFile {
         if (!Files::Exists(path))
             return;
         try {
-            values.Entries() = ParseJson(Files::Read(path).value_or("")).Entries();
+            values.Entries() = ParseJson(Files::ReadWhole(path, std::string().max_size())).Entries();
+        } catch (const Files::ReadError& error) {
+            SetAside(fmt::format("could not be read: {}", error.Reason()));
         } catch (const Error& error) {
-            Logger::Warning(fmt::format("The stored settings are unreadable: {}", error.what()));
-            Guarded([this] { Files::SetAside(path); });
+            SetAside(fmt::format("are unreadable: {}", error.what()));
         }
+    }
+
+    // What they held is kept beside them, and the game goes on from the defaults.
+    void SetAside(const std::string& why)
+    {
+        Logger::Warning(fmt::format("The stored settings {}", why));
+        Guarded([this] { Files::SetAside(path); });
     }
 
     void Change(const auto& edit)

@@ -3,6 +3,7 @@
 #include "framework/GameEvents.h"
 #include "game/definitions/Definitions.h"
 #include "host/data/Json.h"
+#include "host/net/AnswerBudget.h"
 #include "host/net/Http.h"
 #include "host/net/Worker.h"
 #include "host/platform/Configuration.h"
@@ -78,6 +79,19 @@ TEST_F(OnlineDefinitions, KeepThePasswordOfTheirAddressOutOfTheLog)
     EXPECT_THAT(Load("user=developer&password=x7%2Bk/Q%3D"), ElementsAre("The table Products could not be loaded"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("user=(withheld)&password=(withheld)&action"),
                                           HasSubstr(R"x({"password":"(withheld)"})x")));
+}
+
+// A table of many tiny records is small on the wire, but would hold many times its bytes once read.
+TEST_F(OnlineDefinitions, FailWithTheAddressOfATableThatSwellsOnceParsed)
+{
+    std::string records = "[";
+    for (std::size_t i = 0; i < AnswerBudget::MostValues / 2; ++i)
+        records += R"({"Id":"a"},)";
+    records.back() = ']';
+    Export("Products", {records});
+    EXPECT_THAT(Load(), ElementsAre("The table Products could not be loaded"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("The answer from " + server.Url("/export?action=get&sheet=Products") +
+                                          " holds more than 65536 values, Products"));
 }
 
 TEST_F(OnlineDefinitions, FailWithTheNameOfATableThatTakesTooLong)

@@ -1,4 +1,6 @@
 #include "host/data/Json.h"
+#include "host/core/Files.h"
+#include "host/platform/DataFolder.h"
 #include "support/HostTest.h"
 
 namespace grellan {
@@ -81,6 +83,22 @@ TEST(JsonTest, WhateverIsPrintedCanBeReadBack)
 {
     const Value awkward = Value::List({"bad \xFF\xC3 bytes \x01", std::nan(""), 1e300});
     EXPECT_EQ(ParseJson(PrintJson(awkward)), Value::List({"bad \uFFFD\uFFFD bytes \x01", 0.0, 1e300}));
+}
+
+// A number that no double holds is well formed: it is said to be out of range, where it stands in a save as the game
+// writes it.
+TEST(JsonTest, ANumberPastTheRangeOfADoubleIsToldApartFromMalformedText)
+{
+    const std::string save = Files::Read(ProgramFolder() + "/test-assets/Saves/Late.json").value();
+    const std::size_t at = save.find("1271");
+    for (const std::string number : {"1e309", "-1e309", "2.5e400"}) {
+        SCOPED_TRACE(number);
+        const std::string text = std::string(save).replace(at, 4, number);
+        EXPECT_THAT([&] { ParseJson(text); },
+                    FailsWith(fmt::format("a number out of range at byte {}: JSON numbers must fit a double",
+                                          at + number.size())));
+    }
+    EXPECT_THAT([&] { ParseJson(std::string(save).replace(at, 4, "1e")); }, FailsWith("malformed JSON at byte"));
 }
 
 } // namespace

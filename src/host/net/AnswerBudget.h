@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/data/Json.h"
+
+#include <string>
+
+namespace grellan {
+
+// What an answer may grow to once parsed. Its bytes have a bound, but a few bytes each make a value, and each value a
+// few words of memory and more in what is read from it, so an answer may hold no more than 64 Ki values alone and
+// 128 Ki with the other answers under way. No answer that the game asks for holds more than a few thousand.
+// The values count from the first that a parse makes until the budget goes: keep it while what is read from the
+// tree is being made.
+class AnswerBudget final : public ParseBudget {
+public:
+    static constexpr std::size_t MostValues = 1 << 16;
+    static constexpr std::size_t MostValuesTogether = 2 * MostValues;
+
+    // The address names the answer in the error.
+    explicit AnswerBudget(std::string address) : _address(std::move(address)) {}
+    AnswerBudget(const AnswerBudget&) = delete;
+    AnswerBudget& operator=(const AnswerBudget&) = delete;
+    ~AnswerBudget();
+
+    // Throws an OverBudget that names the address, once the values would pass either bound.
+    void Take(std::size_t values) override;
+
+private:
+    std::string _address;
+    std::size_t _values = 0;
+    // Taken from what the answers hold together, a step ahead of the values
+    std::size_t _held = 0;
+};
+
+} // namespace grellan

@@ -1,0 +1,45 @@
+#include "host/net/AnswerBudget.h"
+#include "support/HostTest.h"
+
+namespace grellan {
+
+namespace {
+
+using namespace testing;
+
+// A list of this many values, itself among them
+std::string Zeros(std::size_t values)
+{
+    std::string text = "[0";
+    for (std::size_t i = 2; i < values; ++i)
+        text += ",0";
+    return text + "]";
+}
+
+// Each answer may hold its bound and no more, and the answers under way theirs together; a budget that goes gives
+// back what it held.
+TEST(AnswerBudgetTest, RefusesATreePastItsBoundAloneOrWithTheOthersUnderWay)
+{
+    constexpr std::size_t Most = AnswerBudget::MostValues;
+    {
+        AnswerBudget alone("http://127.0.0.1:9/alone");
+        EXPECT_THAT([&] { ParseJson(Zeros(Most + 1), &alone); },
+                    ThrowsMessage<OverBudget>("The answer from http://127.0.0.1:9/alone holds more than 65536 values"));
+    }
+    std::optional<AnswerBudget> first(std::in_place, "http://127.0.0.1:9/first");
+    AnswerBudget second("http://127.0.0.1:9/second");
+    EXPECT_EQ(ParseJson(Zeros(Most), &*first).Items().size(), Most - 1);
+    ParseJson(Zeros(Most / 2), &second);
+    const auto third = [&] {
+        AnswerBudget budget("http://127.0.0.1:9/third");
+        return ParseJson(Zeros(Most / 2 + 1), &budget);
+    };
+    EXPECT_THAT(third, ThrowsMessage<OverBudget>("The answers under way would hold more than 131072 values together "
+                                                 "with the one from http://127.0.0.1:9/third"));
+    first.reset();
+    EXPECT_EQ(third().Items().size(), Most / 2);
+}
+
+} // namespace
+
+} // namespace grellan
