@@ -84,11 +84,26 @@ void ScriptedServer::Answer(const httplib::Request& request, httplib::Response& 
         response.set_header("Location", reply.location);
     if (reply.manner == Reply::Never)
         _closing.wait(lock, [this] { return _closed; });
+    if (reply.manner == Reply::InTwo)
+        return SendInTwo(reply, response);
     if (reply.manner != Reply::CutShort)
         return response.set_content(reply.body, "application/octet-stream");
     response.set_content_provider(reply.body.size(), "application/json", [reply](auto, auto, httplib::DataSink& sink) {
         sink.write(reply.body.data(), reply.body.size() / 2);
         return false;
+    });
+}
+
+// The first write returns once the caller has taken in all but what the sockets' buffers hold, so `between` runs when
+// the caller has most of the answer, or has given up on it.
+void ScriptedServer::SendInTwo(const Reply& reply, httplib::Response& response)
+{
+    static constexpr std::size_t Tail = 1 << 20;
+    response.set_content_provider(reply.body.size(), "application/json", [reply](auto, auto, httplib::DataSink& sink) {
+        const std::size_t head = reply.body.size() - std::min(Tail, reply.body.size());
+        const bool taken = sink.write(reply.body.data(), head);
+        reply.between();
+        return taken && sink.write(reply.body.data() + head, reply.body.size() - head);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "host/data/Value.h"
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -13,7 +14,8 @@ namespace grellan {
 class ScriptedServer {
 public:
     struct Reply {
-        enum Manner { Whole, CutShort, Never };
+        // InTwo sends all but the last mebibyte, calls `between`, then sends the rest.
+        enum Manner { Whole, CutShort, Never, InTwo };
 
         std::string body;
         int status = 200;
@@ -21,6 +23,7 @@ public:
         Manner manner = Whole;
         // Where a redirection sends the caller
         std::string location;
+        std::function<void()> between;
     };
 
     struct Seen {
@@ -49,6 +52,7 @@ public:
 private:
     void Serve(const httplib::Request& request, httplib::Response& response);
     void Answer(const httplib::Request& request, httplib::Response& response);
+    static void SendInTwo(const Reply& reply, httplib::Response& response);
 
     mutable std::mutex _mutex;
     std::condition_variable _closing;

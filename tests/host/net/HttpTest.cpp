@@ -39,19 +39,18 @@ private:
     }
 };
 
-// Three answers of 20 MB each at once are more than all may hold together, though each is allowed alone. Those that
+// Three answers of 30 MB each at once are more than all may hold together, though each is allowed alone. Those that
 // go past the bound fail and let the others go on; an answer that has been handed on counts no more.
 TEST_F(Exchanges, HoldNoMoreTogetherThanTheirBound)
 {
-    const std::string large(20 << 20, 'x');
-    server.On("/large", {{large}});
-    server.On("/alone", {{large}});
-    // Each answer waits until all have been asked for, so that they come in together.
+    const std::string large(30 << 20, 'x');
+    // Each answer's last part waits until all three have most of theirs, or have given up, so that none is handed on
+    // while the others are still coming in.
     std::barrier together(3);
-    server.Distort("/large", [&](const std::string& body) {
-        together.arrive_and_wait();
-        return body;
-    });
+    server.On("/large", {{.body = large, .manner = ScriptedServer::Reply::InTwo, .between = [&] {
+                              together.arrive_and_wait();
+                          }}});
+    server.On("/alone", {{large}});
     for (int round = 0; round < 2; ++round) {
         int kept = 0, failed = 0;
         for (const HttpResponse& response : SendAll(std::vector(3, server.Url("/large")))) {
