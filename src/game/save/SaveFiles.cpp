@@ -192,7 +192,9 @@ bool SaveFiles::Read(const std::function<void(const Value& file, const std::stri
             _wentBackTo = file.utcTick;
         _newestWasMissing = namedIsMissing;
         SetAsideUnreadable(candidates);
-        if (file.id != named)
+        // A named file that was damaged has been told of already.
+        const bool namedWasThere = std::ranges::any_of(candidates, [&](const Candidate& c) { return c.id == named; });
+        if (file.id != named && !namedWasThere)
             Logger::Warning("The current save file is lost or unknown; continuing from " + PathOf(file.id));
         _idInUse = file.id;
         return true;

@@ -215,8 +215,11 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
             continue;
         }
         const Value read = Saved();
-        EXPECT_THAT(TakeWarnings(),
+        const auto warnings = TakeWarnings();
+        EXPECT_THAT(warnings,
                     row.fault.empty() ? Matcher<std::vector<std::string>>(IsEmpty()) : Contains(HasSubstr(row.fault)));
+        // The damage is told once, not again as a save that went missing.
+        EXPECT_THAT(warnings, Not(Contains(HasSubstr("lost or unknown"))));
         EXPECT_EQ(Coins(read), row.read == Older ? olderCoins : Coins(Town()));
         EXPECT_EQ(PrintJson(read).find("Nope"), std::string::npos);
         const std::string inUse = row.read == Older ? "Save_0.dat" : "Save_1.dat";
