@@ -114,31 +114,49 @@ TEST_P(Flipped, Saves)
                bits.front(), std::ranges::max(bits), written.size() * 8, bits.size(), goodCopy, undamaged);
 }
 
-// One flip in the check key's name and one in a digit: without the check the digit would be read as the player's.
+// One flip in the check key's name and one in a digit: of the content, which without the check would be read as the
+// player's, or of the check value, which may then be no hex digit and must still be taken for the seal, so that a third
+// flip in the content could never be read.
 TEST_P(Flipped, TheCheckKeysNameAndADigit)
 {
     WriteTown();
     const std::size_t name = written.rfind(fmt::format("\"{}\"", SaveFiles::CheckKey)) + 1;
-    std::vector<std::size_t> digits;
+    const std::size_t nameBits = SaveFiles::CheckKey.size() * 8;
+    // The lowest bit keeps a digit of the content a digit, so the file stays JSON and the value changes.
+    std::vector<std::size_t> contentBits;
     for (std::size_t at = 0; at < name; ++at) {
         if (std::isdigit(written[at]))
-            digits.push_back(at);
+            contentBits.push_back(at * 8);
     }
-    const std::size_t nameBits = SaveFiles::CheckKey.size() * 8;
+    // Every bit of the check value: most make a digit no hex digit, the rest another digit or what JSON refuses.
+    const std::size_t checkValue = written.size() - 10;
+    std::vector<std::size_t> checkBits;
+    for (std::size_t bit = checkValue * 8; bit < (checkValue + 8) * 8; ++bit)
+        checkBits.push_back(bit);
 
-    const std::vector<std::size_t> cases = Cases(digits.size() * nameBits, 131, 7);
-    for (const std::size_t pair : cases) {
-        std::string damaged = written;
-        // The lowest bit keeps a digit a digit, so the file stays JSON and the value changes.
-        Flip(damaged, digits[pair / nameBits] * 8);
-        Flip(damaged, name * 8 + pair % nameBits);
-        Outcome read;
-        ASSERT_NO_THROW(read = ReadBesideGoodCopy(damaged)) << "case " << pair;
-        ASSERT_TRUE(read.fromGoodCopy && read.wentBack) << "case " << pair << ": " << damaged.substr(name, 8);
-        ASSERT_EQ(read.content, content) << "case " << pair;
-    }
-    fmt::print(stderr, "{}: {} flips of a digit and the check key's name, each read the good copy\n", stage,
-               cases.size());
+    int noHexDigit = 0;
+    const auto flipPairs = [&](const std::vector<std::size_t>& seconds, const std::vector<std::size_t>& pairs) {
+        for (const std::size_t pair : pairs) {
+            std::string damaged = written;
+            const std::size_t second = seconds[pair / nameBits];
+            Flip(damaged, second);
+            Flip(damaged, name * 8 + pair % nameBits);
+            noHexDigit += second >= checkValue * 8 && !std::isxdigit(damaged[second / 8]);
+            Outcome read;
+            ASSERT_NO_THROW(read = ReadBesideGoodCopy(damaged)) << "bits " << second << " and " << pair % nameBits;
+            ASSERT_TRUE(read.fromGoodCopy && read.wentBack)
+                << "bits " << second << " and " << pair % nameBits << ": " << damaged.substr(name, 20);
+            ASSERT_EQ(read.content, content) << "bits " << second << " and " << pair % nameBits;
+        }
+    };
+    const std::vector<std::size_t> contentPairs = Cases(contentBits.size() * nameBits, 131, 7);
+    const std::vector<std::size_t> checkPairs = Cases(checkBits.size() * nameBits, 7, 1);
+    flipPairs(contentBits, contentPairs);
+    flipPairs(checkBits, checkPairs);
+    fmt::print(stderr,
+               "{}: {} flips of the check key's name and a digit of the content, {} of the name and a bit of the check "
+               "value ({} making a digit no hex digit), each read the good copy\n",
+               stage, contentPairs.size(), checkPairs.size(), noHexDigit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stress, Flipped, ValuesIn(StressTest::Rounds(1)));

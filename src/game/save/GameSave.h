@@ -61,7 +61,7 @@ public:
         bool found = false;
         try {
             found = _files.Read(accept);
-        } catch (const Error&) {
+        } catch (const std::exception&) {
             _unreadable = !taken;
             throw;
         }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <unordered_set>
+#include <utility>
 #include <zlib.h>
 
 namespace grellan {
@@ -19,8 +21,12 @@ namespace {
 constexpr std::string_view SaveIdentifier = "cs";
 constexpr std::array FileIds = {0, 1};
 constexpr std::size_t CheckDigits = 8;
-// What JSON allows after the root, and an editor may add on saving
+// What JSON allows around the root, and an editor may add on saving
 constexpr std::string_view WhiteSpace = " \t\n\r";
+// What an editor may put before the root
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// After the root: white space, and the zeros with which a crash may have filled the file's tail
+constexpr std::string_view Trailing{" \t\n\r\0", 5};
 
 std::string CheckValueOf(std::string_view bytes)
 {
@@ -34,10 +40,19 @@ std::string SealOf(std::string_view name, std::string_view checkValue)
     return fmt::format(",\"{}\":\"{}\"}}", name, checkValue);
 }
 
-bool IsCheckValue(const Value& value)
+// The bytes of the root value, without what the JSON reader forgives around it.
+std::string_view RootOf(std::string_view file)
 {
-    return value.IsText() && value.AsText().size() == CheckDigits &&
-           std::ranges::all_of(value.AsText(), [](unsigned char digit) { return std::isxdigit(digit); });
+    if (file.starts_with(ByteOrderMark))
+        file.remove_prefix(ByteOrderMark.size());
+    file.remove_prefix(std::min(file.find_first_not_of(WhiteSpace), file.size()));
+    return file.substr(0, file.find_last_not_of(Trailing) + 1);
+}
+
+// The check value's form, whatever became of its digits.
+bool IsCheckValueShaped(const Value& value)
+{
+    return value.IsText() && value.AsText().size() == CheckDigits;
 }
 
 bool IsFieldOf(const Class& record, std::string_view key)
@@ -47,6 +62,40 @@ bool IsFieldOf(const Class& record, std::string_view key)
             return true;
     }
     return false;
+}
+
+// JSON leaves a key that a map repeats to its reader, and the record reads the last. So every reading of the file
+// does: of each repeated key only the last is left, where it stands.
+void KeepLastOfEachKey(Value& value)
+{
+    if (value.IsList() && !std::as_const(value).Items().empty()) {
+        for (Value& item : value.Items())
+            KeepLastOfEachKey(item);
+        return;
+    }
+    if (!value.IsMap() || std::as_const(value).Entries().empty())
+        return;
+    auto& entries = value.Entries();
+    std::vector<bool> repeated(entries.size());
+    // A record has a few keys, and only a large map is worth a set.
+    constexpr std::size_t Few = 16;
+    std::unordered_set<std::string_view> later;
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const std::string_view key = entries[i].key;
+        repeated[i] = entries.size() <= Few
+                          ? std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, entries.end(),
+                                        [&](const auto& entry) { return entry.key == key; })
+                          : !later.insert(key).second;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (repeated[i])
+            continue;
+        if (kept != i)
+            entries[kept] = std::move(entries[i]);
+        KeepLastOfEachKey(entries[kept++].value);
+    }
+    entries.resize(kept);
 }
 
 // A sealed file that fails its check, and the key that a person who edited it by hand should delete.
@@ -80,11 +129,13 @@ struct Candidate {
             if (!contents.IsMap() || contents.Entries().empty())
                 throw Error("it holds no saved game");
             SaveFiles::CheckSeal(text, contents, record);
+            KeepLastOfEachKey(contents);
             if (const Value* tick = contents.Find("UtcTick"); tick && tick->IsNumber())
                 utcTick = tick->AsInt64();
         });
     }
 
+    // Whatever goes wrong in a step is this file's fault, so that the other one is tried.
     bool Attempt(const std::function<void()>& step)
     {
         try {
@@ -94,6 +145,8 @@ struct Candidate {
             fault = fmt::format("{} ({})", SaveFiles::PathOf(id), error.what());
             if (const auto* seal = dynamic_cast<const BrokenSeal*>(&error))
                 checkKey = seal->key;
+        } catch (const std::exception& error) {
+            fault = fmt::format("{} (the game could not make sense of it: {})", SaveFiles::PathOf(id), error.what());
         }
         return fault.empty();
     }
@@ -154,9 +207,12 @@ std::string SaveFiles::Sealed(std::string_view record)
 
 bool SaveFiles::CheckSeal(std::string_view file, const Value& root, const Class& record)
 {
-    file = file.substr(0, file.find_last_not_of(WhiteSpace) + 1);
+    file = RootOf(file);
     const Value::Entry* last = root.IsMap() && !root.Entries().empty() ? &root.Entries().back() : nullptr;
-    const bool sealed = last && IsCheckValue(last->value) && file.ends_with(SealOf(last->key, last->value.AsText())) &&
+    // What stands at the seal's place in the seal's form is the seal, even where its name or digits changed, so that
+    // no slip in it turns the check off.
+    const bool sealed = last && IsCheckValueShaped(last->value) &&
+                        file.ends_with(SealOf(last->key, last->value.AsText())) &&
                         (last->key == CheckKey || !IsFieldOf(record, last->key));
     if (!sealed) {
         if (root.Find(CheckKey))

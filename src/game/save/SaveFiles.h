@@ -16,8 +16,9 @@ namespace grellan {
 //
 // Every file the game writes ends in a check value, one more key of the root record: `,"Checksum":"1a2b3c4d"}`. It is
 // the CRC-32 of the file's bytes before that comma (the record as written, without its closing brace), as eight
-// lowercase hex digits, read in either case. White space after the closing brace, as an editor may add, is no damage.
-// A file without the key is read as it stands.
+// lowercase hex digits, read in either case. The check covers the root value alone: a byte-order mark and white space
+// before it, as an editor may add, and white space or a crash's zeros after it are no damage. A file without the key is
+// read as it stands.
 class SaveFiles {
 public:
     static constexpr std::string_view CheckKey = "Checksum";
@@ -33,12 +34,14 @@ public:
     // The compact JSON of a root record with its check value added.
     static std::string Sealed(std::string_view record);
     // Whether the file has a check value; throws when it has one that fails, has the key elsewhere than at its end, or
-    // ends in a check value under a name that no field of `record` has, which is the check key's name damaged.
+    // ends in a text of a check value's length under a name that no field of `record` has, which is the check key's
+    // name damaged, whatever became of its digits.
     static bool CheckSeal(std::string_view file, const Value& root, const Class& record);
 
-    // Hands the current file to `accept`; if that file is lost, damaged or `accept` throws, the newest other one that
-    // it takes. False when there is no file at all. Throws, and touches nothing, when there are files and none can be
-    // read. A file that cannot be read is set aside once another is taken.
+    // Hands the current file to `accept`, with each key that a map repeats read as its last; if that file is lost,
+    // damaged or `accept` throws anything, the newest other one that it takes. False when there is no file at all.
+    // Throws, and touches nothing, when there are files and none can be read. A file that cannot be read is set aside
+    // once another is taken.
     bool Read(const std::function<void(const Value& file, const std::string& path)>& accept);
     // When the newest file was set aside at the read, or the one that the setting names was missing: the time of the
     // one read instead, in UTC ticks.

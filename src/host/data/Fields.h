@@ -56,7 +56,7 @@ namespace grellan {
 
 // Specialise this to make a type usable as a field. It has `Read(T&, const Value&, const Reading&)` and may have
 // `Write(const T&, const Writing&)` and `Copy(T&, const T&, const Copying&)`; without Copy, a field is assigned. One
-// that declares `IgnoredOnReading` is never read, and its key may hold anything, null included.
+// that declares `IgnoredOnReading` true is never read, and its key may hold anything, null included.
 template <class T>
 struct Codec;
 
@@ -101,6 +101,15 @@ T DeepCopy(const T& source)
     return copy;
 }
 
+// What the codec declares, and false where it declares nothing.
+template <class T>
+constexpr bool IsIgnoredOnReading()
+{
+    if constexpr (requires { Codec<T>::IgnoredOnReading; })
+        return Codec<T>::IgnoredOnReading;
+    return false;
+}
+
 template <class T>
 inline constexpr Type TypeOf = {
     typeid(T),
@@ -119,11 +128,8 @@ inline constexpr Type TypeOf = {
     [](void* target, const void* source, const Copying& copying) {
         CopyValue(*static_cast<T*>(target), *static_cast<const T*>(source), copying);
     },
-    requires {Codec<T>::IgnoredOnReading;
-} // namespace grellan
-,
-}
-;
+    IsIgnoredOnReading<T>(),
+};
 
 template <class T, auto Member>
 Field MakeField(std::string_view name)

@@ -139,6 +139,15 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
     const auto key = [](std::string name) { return fmt::format("\"{}\":", name); };
     const auto sealed = [](const std::string& file) { return file; };
     const auto followedBy = [](std::string blanks) { return [=](const std::string& file) { return file + blanks; }; };
+    const auto precededBy = [](std::string blanks) { return [=](const std::string& file) { return blanks + file; }; };
+    const auto zeros = [](std::size_t count) { return std::string(count, '\0'); };
+    // The last digit of the check value made a letter past f: `"Checksum":"1b16ebdq"}`
+    const auto noHexDigit = [](std::string file) {
+        char& digit = file.at(file.size() - 3);
+        digit ^= static_cast<char>(std::isdigit(digit) ? 0x40 : 0x10);
+        EXPECT_FALSE(std::isxdigit(digit)) << digit;
+        return file;
+    };
     const auto upperCaseCheck = [](std::string file) {
         const std::string before = file;
         std::ranges::transform(file.end() - 10, file.end() - 2, file.end() - 10,
@@ -177,6 +186,19 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
         {"a space and a line end", followedBy(" \n"), Newer, ""},
         {"tabs and empty lines", followedBy("\t\n\n\t"), Newer, ""},
         {"the check value in upper case", upperCaseCheck, Newer, ""},
+        {"a byte-order mark", precededBy("\xEF\xBB\xBF"), Newer, ""},
+        {"a space and line ends before the record", precededBy(" \n\r\n"), Newer, ""},
+        {"an editor's byte-order mark and line ends",
+         [&](const std::string& file) { return precededBy("\xEF\xBB\xBF\r\n")(file) + "\r\n"; }, Newer, ""},
+        {"a zero byte after the record", followedBy(zeros(1)), Newer, ""},
+        {"a tail that a crash filled with zeros", followedBy(zeros(4096)), Newer, ""},
+        {"a line end and zeros", followedBy("\n" + zeros(9)), Newer, ""},
+        {"zeros, and then more", followedBy(zeros(2) + "{}"), Older, "check value is not where the game writes it"},
+        {"a byte-order mark after a line end", precededBy("\n\xEF\xBB\xBF"), Older, "malformed"},
+        {"a check digit made no hex digit", noHexDigit, Older, "check value does not match"},
+        {"the check key's name and a check digit made no hex digit",
+         [&](const std::string& file) { return FlipBit("ksum", "\"Checksum\"", 6)(noHexDigit(file)); }, Older,
+         R"(under the name "Chec+sum")"},
         {"a bit of a number, and a line end", [&](const std::string& file) { return coinsChanged(file) + "\n"; }, Older,
          "check value does not match"},
         {"a bit of the check key's name", FlipBit("Checksum", "", 2), Older,
@@ -236,6 +258,79 @@ TEST_F(DamagedSaveTest, TheNewerCopyIsReadUnlessItIsDamagedAndTheNextSaveSparesT
         EXPECT_TRUE(SaveFiles::CheckSeal(written, ParseJson(written), ClassOf<SaveData>()));
         EXPECT_EQ(Coins(ParseJson(written)), Coins(read));
         EXPECT_THAT(written, HasSubstr(R"("BucketRefreshAdCooldownStart":)"));
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        driver.Quit();
+    }
+}
+
+// JSON leaves a repeated key to its reader. The record reads the last, and so does the check of its ids: an earlier
+// copy of a key, as a hand edit may leave, means nothing to either, even where the last one holds an id that the tables
+// lack.
+TEST_F(DamagedSaveTest, AKeyRepeatedInAHandEditedFileMeansItsLastToTheRecordAndItsCheckAlike)
+{
+    struct Repeated {
+        // The record that holds the key, by keys and list positions
+        std::vector<std::string> record;
+        std::string key;
+        // What the earlier copy holds
+        std::string earlier;
+        // Given to the last copy, so that the check has something to keep aside
+        std::function<void(Value&)> unknownId;
+    };
+    const auto addProduct = [](std::string id) {
+        return [=](Value& list) { list.Add(Value::Map({{"ProductId", id}})); };
+    };
+    const Repeated cases[] = {
+        {{}, "Buildings", "[]", nullptr},
+        {{},
+         "ResourcesData",
+         R"({"Keys":[],"Amounts":[]})",
+         [](Value& held) {
+             held.Find("Keys")->Add("Nope_Sugar");
+             held.Find("Amounts")->Add(3);
+         }},
+        {{"Buildings", "7", "BuildingSave"}, "Queue", "[]", addProduct("Nope_Drop")},
+        {{"Buildings", "25", "BuildingSave"}, "Shelf", "[]", addProduct("Nope_Cake")},
+    };
+    const auto recordOf = [](Value& file, const std::vector<std::string>& path) {
+        Value* record = &file;
+        for (const std::string& step : path)
+            record = std::isdigit(step[0]) ? &record->Items().at(std::stoul(step)) : record->Find(step);
+        return record;
+    };
+    for (const Repeated& row : cases) {
+        SCOPED_TRACE(row.key);
+        const auto handEdited = [&](bool repeated) {
+            return Unsealed([=](Value& file) {
+                Value& record = *recordOf(file, row.record);
+                if (row.unknownId)
+                    row.unknownId(*record.Find(row.key));
+                if (!repeated)
+                    return;
+                auto& entries = record.Entries();
+                const auto at = std::ranges::find(entries, row.key, &Value::Entry::key);
+                entries.insert(at, {row.key, ParseJson(row.earlier)});
+            });
+        };
+        Arrange({"once", handEdited(false), Copy::Newer, ""});
+        const Value once = Saved();
+        const auto warnings = TakeWarnings();
+        driver.Quit();
+
+        Arrange({"repeated", handEdited(true), Copy::Newer, ""});
+        EXPECT_THAT(*Files::Read(DataPath("Save_1.dat")), HasSubstr(fmt::format(R"("{}":{},)", row.key, row.earlier)));
+        const Value read = Saved();
+        EXPECT_EQ(read, once);
+        EXPECT_EQ(read["Buildings"].Items().size(), 28u);
+        EXPECT_EQ(Coins(read), Coins(Town()));
+        EXPECT_EQ(Notice(), "");
+        EXPECT_EQ(TakeWarnings(), warnings);
+        if (row.unknownId) {
+            EXPECT_THAT(warnings,
+                        Contains(HasSubstr("aside in the save until the tables know it: the tables lack Nope_")));
+            Play("away 1");
+            EXPECT_THAT(Folder().at("Save_0.dat"), HasSubstr("Nope_"));
+        }
         EXPECT_THAT(TakeErrors(), IsEmpty());
         driver.Quit();
     }

@@ -147,6 +147,39 @@ TEST_F(GameSaveTest, AnUnreadableFileIsKeptAndTheOtherLoaded)
     }
 }
 
+// Whatever goes wrong while a file is taken, an error of the game's own or a standard one, is that file's fault.
+TEST_F(GameSaveTest, AnyFaultInTakingAFileSetsItAsideAndTheOtherIsTried)
+{
+    const std::string good = FileWithCoins(100, 1), newer = FileWithCoins(200, 2);
+    const std::function<void()> faults[] = {
+        [] { (void)std::vector<int>().at(0); },
+        [] { throw std::bad_alloc(); },
+        [] { throw Error("the record is broken"); },
+    };
+    for (const auto& fault : faults) {
+        RestartWith({{"Save_0.dat", good}, {"Save_1.dat", newer}, {"settings.json", R"({"cs":1})"}});
+        SaveFiles files{ClassOf<SaveData>()};
+        std::string taken;
+        EXPECT_TRUE(files.Read([&](const Value&, const std::string& path) {
+            if (path == SaveFiles::PathOf(1))
+                fault();
+            taken = path;
+        }));
+        EXPECT_EQ(taken, SaveFiles::PathOf(0));
+        EXPECT_TRUE(files.WentBackTo());
+        EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Cannot read " + SaveFiles::PathOf(1) + " (")));
+        EXPECT_THAT(Folder(), IsSupersetOf({Pair("Save_0.dat", good), Pair("Save_1.dat.unreadable", newer)}));
+
+        // With no file to go back to, the reading stops, naming each, and touches none.
+        RestartWith({{"Save_0.dat", good}, {"Save_1.dat", newer}});
+        const auto before = Folder();
+        EXPECT_THAT([&] { SaveFiles(ClassOf<SaveData>()).Read([&](const Value&, const std::string&) { fault(); }); },
+                    FailsWith(fmt::format("No save file can be read: {}", SaveFiles::PathOf(1))));
+        EXPECT_EQ(Folder(), before);
+    }
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
 TEST_F(GameSaveTest, WithNothingReadableStartUpFailsAndWritesNothing)
 {
     for (const std::string& bad : UnreadableFiles()) {
