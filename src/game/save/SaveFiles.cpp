@@ -8,7 +8,6 @@
 #include "host/platform/StoredSettings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <unordered_set>
 #include <utility>
