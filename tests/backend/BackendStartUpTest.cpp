@@ -260,7 +260,7 @@ TEST_F(BackendStartUp, SendsNoSecretToAPlainHostAfterASecureDiscovery)
     unsetenv("http_proxy");
 
     EXPECT_THAT(refusals,
-                AllOf(HasSubstr("error: Refused the setting \"ProdDwhHost\": http://dwh.example is not https"),
+                AllOf(HasSubstr("error: Refused the setting \"ProdDwhHost\": http://dwh.example/vopa_prod is not https"),
                       HasSubstr("error: Refused the setting \"ProdErrorCollectorHost\"")));
     EXPECT_THAT(TakeErrors(), ElementsAre("worth a report"));
     EXPECT_THAT(proxy.Requests(), IsEmpty());
