@@ -31,8 +31,8 @@ std::string UsableAddress(std::string_view setting, const std::string& address, 
     const auto discovery = Address::Read(discoveryUrl);
     if (discoveryUrl.empty() || (discovery && !discovery->IsSecure()))
         return address;
-    return Refuse(setting, fmt::format("{} is not https, though discovery is ({})", read->Masked(),
-                                       MaskedAddress(discoveryUrl)));
+    return Refuse(
+        setting, fmt::format("{} is not https, though discovery is ({})", read->Masked(), MaskedAddress(discoveryUrl)));
 }
 
 } // namespace grellan

@@ -259,9 +259,10 @@ TEST_F(BackendStartUp, SendsNoSecretToAPlainHostAfterASecureDiscovery)
     Play("wait 1");
     unsetenv("http_proxy");
 
-    EXPECT_THAT(refusals,
-                AllOf(HasSubstr("error: Refused the setting \"ProdDwhHost\": http://dwh.example/vopa_prod is not https"),
-                      HasSubstr("error: Refused the setting \"ProdErrorCollectorHost\"")));
+    EXPECT_THAT(
+        refusals,
+        AllOf(HasSubstr("error: Refused the setting \"ProdDwhHost\": http://dwh.example/vopa_prod is not https"),
+              HasSubstr("error: Refused the setting \"ProdErrorCollectorHost\"")));
     EXPECT_THAT(TakeErrors(), ElementsAre("worth a report"));
     EXPECT_THAT(proxy.Requests(), IsEmpty());
     EXPECT_THAT(secure.Requests("/command_processing_collection"), Not(IsEmpty()));

@@ -47,8 +47,8 @@ Routine LogSender::DoSend(Value logs)
     const RequestData request = RequestData::Post(_url, std::move(logs));
     const RequestResult result = co_await _sendBehaviour.SendAsync(request, std::stop_token());
     if (!result.Success) {
-        Log::Debug(fmt::format("nolog Send to {} failed! statusCode={} error={}", MaskedAddress(request.Url), result.StatusCode,
-                               result.Error));
+        Log::Debug(fmt::format("nolog Send to {} failed! statusCode={} error={}", MaskedAddress(request.Url),
+                               result.StatusCode, result.Error));
     }
 }
 

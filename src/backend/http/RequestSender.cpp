@@ -76,8 +76,7 @@ void RequestSender::LogResult(const RequestData& request, const RequestResult& r
     if (request.Data.IsNull())
         return Log::Error(fmt::format("HttpResponse {0} {1} requestId={2} statusCode={3} error={4}",
                                       request.MethodName(), MaskedAddress(request.Url), request.RequestId,
-                                      result.StatusCode,
-                                      result.Error),
+                                      result.StatusCode, result.Error),
                           BackendLogTag);
     Log::Error(fmt::format("HttpResponse {0} {1} requestId={2} statusCode={3} requestData={4} error={5}",
                            request.MethodName(), MaskedAddress(request.Url), request.RequestId, result.StatusCode,
