@@ -374,6 +374,29 @@ TEST_F(BackendStartUp, ShowsAndReportsNoAddressPassword)
     }
 }
 
+// An empty variable would put the system's authorities back in place of the file's own, which alone vouch for the
+// server here: it is ignored, once, with a warning that says so.
+TEST_F(BackendStartUp, KeepsTheFilesAuthoritiesWhenTheVariableIsEmpty)
+{
+    const TestCertificate certificate;
+    ScriptedServer secure("127.0.0.1", &certificate.Files());
+    secure.Distort("/get-endpoints",
+                   [](const std::string& endpoints) { return ReplaceAll(endpoints, "http:", "https:"); });
+    driver.Options().backendUrl = secure.Url("/get-endpoints");
+    WriteData("services.json", fmt::format(R"({{"TrustedCertificates": "{}"}})", certificate.Files().certificateFile));
+    setenv("GRELLAN_TRUSTED_CERTIFICATES", "", 1);
+    CapturedStandardError standardError;
+    Play("wait 2");
+    const std::string written = standardError.Stop();
+    unsetenv("GRELLAN_TRUSTED_CERTIFICATES");
+    EXPECT_THAT(secure.Requests("/command_processing_collection"), Not(IsEmpty()));
+    const std::string warning = "warning: GRELLAN_TRUSTED_CERTIFICATES is empty, which is ignored: TrustedCertificates "
+                                "stays as services.json has it\n";
+    EXPECT_THAT(written, HasSubstr(warning));
+    EXPECT_EQ(written.find(warning), written.rfind(warning));
+    driver.Quit();
+}
+
 // A token that the server has stopped honouring must not keep the player out at this start or any later one.
 TEST_F(BackendStartUp, ForgetsARefusedTokenAndGetsInByTheDevice)
 {
