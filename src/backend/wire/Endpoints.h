@@ -2,7 +2,6 @@
 
 #include "backend/wire/ResponseData.h"
 
-
 namespace grellan {
 
 // The names under which discovery lists its addresses.

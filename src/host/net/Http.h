@@ -46,8 +46,9 @@ struct HttpResponse {
 };
 
 // Web requests. Each runs on a worker, and ends at once when the routine that awaits it does.
-// Each goes where Address reads it to go. They verify TLS against the system's authorities or, when the setting TrustedCertificates names a file, against its
-// authorities alone; they unpack gzip and deflate, and use the system's proxy for all but loopback addresses.
+// Each goes where Address reads it to go. They verify TLS against the system's authorities or, when the setting
+// TrustedCertificates names a file, against its authorities alone; they unpack gzip and deflate, and use the system's
+// proxy for all but loopback addresses.
 class Http {
 public:
     static Task<HttpResponse> Send(HttpRequest request, std::stop_token cancellation = {});
