@@ -18,6 +18,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _host(_options.h
     LoadSettings();
     ChooseBackend();
     Scene::Load(_options.scene);
+    RefuseSecretsInTheClear();
     if (const auto tutorial = Scene::FindComponent<TutorialManager>())
         tutorial->IsEnabled &= _options.tutorial;
     _loading = Scene::FindComponent<UILoading>();
@@ -30,7 +31,7 @@ void Game::ChooseBackend()
     if (!_options.backendUrl.empty())
         UseBackend(_options.backendUrl);
     if (IsBackendSet())
-        return RefuseSecretsInTheClear();
+        return;
     UseEmbeddedServer(_server.emplace(StandInBackend(Clock::UtcNow())).Origin());
     // It never hangs, so a run on the virtual clock can afford to wait for it, however busy the machine is.
     WaitForThread::SetPatience(std::chrono::seconds(20));

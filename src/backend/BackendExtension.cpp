@@ -12,17 +12,13 @@
 #include "framework/App.h"
 #include "framework/GameEvents.h"
 #include "framework/Log.h"
+#include "host/net/Address.h"
 #include "host/platform/Configuration.h"
 #include "host/platform/Device.h"
 
 namespace grellan {
 
 namespace {
-
-std::string DiscoveryUrl()
-{
-    return Configuration::Get(Device::IsEditor() ? "DevDiscoveryUrl" : "ProdDiscoveryUrl");
-}
 
 ClientInformation DescribeClient()
 {
@@ -39,6 +35,16 @@ LoginRequestData LoginWith(const std::string& token)
 }
 
 } // namespace
+
+std::string_view BackendExtension::DiscoverySetting()
+{
+    return Device::IsEditor() ? "DevDiscoveryUrl" : "ProdDiscoveryUrl";
+}
+
+std::string BackendExtension::DiscoveryUrl()
+{
+    return Configuration::Get(DiscoverySetting());
+}
 
 // In the order in which they build on each other.
 struct BackendExtension::Client {
@@ -135,7 +141,7 @@ Task<> BackendExtension::GetEndpoints()
     const std::string url = DiscoveryUrl();
     const ResponseData response = co_await Backend().GetEndpointsAsync(url);
     if (!response.Success)
-        throw Error("Get Endpoints from {} failed!", url);
+        throw Error("Get Endpoints from {} failed!", MaskedAddress(url));
 }
 
 Task<> BackendExtension::LoginByDeviceId()

@@ -24,6 +24,10 @@ public:
 
     void Initialize(CompletionCallback onComplete, FailureCallback onFailed) override;
 
+    // The setting that names the discovery address of this kind of run, and that address.
+    static std::string_view DiscoverySetting();
+    static std::string DiscoveryUrl();
+
     // These exist from the beginning of its start-up step, the session from the login.
     BackendFacade& Backend() const;
     grellan::DwhService& DwhService() const;

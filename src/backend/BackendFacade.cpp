@@ -6,6 +6,7 @@
 #include "host/core/Clock.h"
 #include "host/core/WhenAll.h"
 #include "host/data/Json.h"
+#include "host/net/Address.h"
 #include "host/platform/Device.h"
 
 namespace grellan {
@@ -37,21 +38,27 @@ auto MapByName(const std::vector<EndpointData>& endpoints)
 }
 
 // A secure discovery that hands out plain addresses would send the device id and the tokens in the clear. An empty
-// address sends nothing.
+// address sends nothing; one that cannot be read is no https address either.
 std::optional<std::string> FindPlainAddress(std::string_view discoveryUrl, const EndpointsData& endpoints)
 {
-    if (!IsSecure(discoveryUrl))
+    const auto discovery = Address::Read(discoveryUrl);
+    if (!discovery || !discovery->IsSecure())
         return std::nullopt;
-    const auto refusal = [](std::string_view name, std::string_view url) {
-        return fmt::format("Refused the endpoints: {} is not https, though discovery is ({})", name, url);
+    const auto isPlain = [](const std::string& url) {
+        const auto address = Address::Read(url);
+        return !url.empty() && !(address && address->IsSecure());
+    };
+    const auto refusal = [&](std::string_view name, std::string_view url) {
+        return fmt::format("Refused the endpoints: {} is not https ({}), though discovery is ({})", name,
+                           MaskedAddress(url), discovery->Masked());
     };
     for (const EndpointData& endpoint : endpoints.Endpoints) {
-        if (!endpoint.Url.empty() && !IsSecure(endpoint.Url))
+        if (isPlain(endpoint.Url))
             return refusal(fmt::format("\"{}\"", endpoint.Name), endpoint.Url);
     }
     for (const auto& group : endpoints.InitialDataUrls) {
         for (const std::string& url : group) {
-            if (!url.empty() && !IsSecure(url))
+            if (isPlain(url))
                 return refusal("an initial data address", url);
         }
     }
@@ -117,7 +124,7 @@ Task<ResponseData> BackendFacade::GetEndpointsAsync(std::string apiUrl)
 Task<LoginResponse> BackendFacade::LoginAsync(LoginRequestData loginRequestData)
 {
     const std::string url = GetUrl(TamberEndpoints::Login);
-    Log::Debug(fmt::format("Login: {} type: {}", url, loginRequestData.LoginType), LOG_TAG);
+    Log::Debug(fmt::format("Login: {} type: {}", MaskedAddress(url), loginRequestData.LoginType), LOG_TAG);
     _identitySecret = LogSecret(loginRequestData.Identity);
     auto response = co_await _requestSender.SendAsync<LoginResponse>(ConfidentialPost(url, loginRequestData));
     if (response.Success && !response.Data) {

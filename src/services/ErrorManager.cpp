@@ -9,6 +9,7 @@
 #include "host/platform/Configuration.h"
 #include "host/platform/Device.h"
 #include "services/SendAndForget.h"
+#include "services/ServiceAddress.h"
 
 namespace grellan {
 
@@ -52,10 +53,20 @@ ErrorManager& App::ErrorManager()
     return Get<grellan::ErrorManager>();
 }
 
+std::pair<std::string_view, std::string> ErrorManager::Collector() const
+{
+    if (SendErrorsToDevDWH)
+        return {"DevErrorCollectorUrl", Configuration::Get("DevErrorCollectorUrl")};
+    if (SendErrorsToProdDWH)
+        return {"ProdErrorCollectorHost", Configuration::Address("ProdErrorCollectorHost", "/applogs/vopa/")};
+    return {};
+}
+
 void ErrorManager::Initialize(CompletionCallback onComplete, FailureCallback)
 {
-    _devDWH = Configuration::Get("DevErrorCollectorUrl");
-    _prodDWH = Configuration::Address("ProdErrorCollectorHost", "/applogs/vopa/");
+    // A report carries the device id. It is refused before anyone listens, so that the refusal is not reported.
+    const auto [setting, address] = Collector();
+    _collector = UsableAddress(setting, address, true);
     WaitForNextError();
     onComplete();
 }
@@ -71,7 +82,7 @@ void ErrorManager::ApplicationOnLogMessageReceived(const LogEntry& entry)
         return;
     if (IsDeveloperWatching())
         GameEvents::ShowError(entry.text + "\n" + entry.stackTrace);
-    if (SendErrorsToDevDWH || SendErrorsToProdDWH)
+    if (!_collector.empty())
         SendErrorToDWH(entry);
 }
 
@@ -82,7 +93,7 @@ void ErrorManager::SendErrorToDWH(const LogEntry& entry)
                               .log_stacktrace = entry.stackTrace,
                               .log_type = entry.level == LogLevel::Error ? "Error" : "Exception"};
     SendAndForget(*this, {.method = "POST",
-                          .url = SendErrorsToDevDWH ? _devDWH : _prodDWH,
+                          .url = _collector,
                           .headers = {{"Content-Type", "application/json"}},
                           .body = EncodeFormValue(ToJson(report))});
 }

@@ -21,13 +21,16 @@ public:
 
     void Initialize(CompletionCallback onComplete, FailureCallback onFailed) override;
 
+    // The setting of the collector that the flags pick, and its address; empty when they pick none.
+    std::pair<std::string_view, std::string> Collector() const;
+
 private:
     void WaitForNextError();
     void ApplicationOnLogMessageReceived(const LogEntry& entry);
     void SendErrorToDWH(const LogEntry& entry);
 
-    std::string _devDWH;
-    std::string _prodDWH;
+    // Where the reports go, picked and checked once; empty when they go nowhere.
+    std::string _collector;
 };
 
 } // namespace grellan

@@ -9,6 +9,7 @@
 #include "host/net/Encoding.h"
 #include "host/platform/Device.h"
 #include "host/widgets/Text.h"
+#include "services/ErrorManager.h"
 #include "support/CapturedStandardError.h"
 #include "support/EchoServer.h"
 #include "support/OnlineTest.h"
@@ -259,12 +260,140 @@ TEST_F(BackendStartUp, SendsNoSecretToAPlainHostAfterASecureDiscovery)
     Play("wait 1");
     unsetenv("http_proxy");
 
-    EXPECT_THAT(refusals,
-                AllOf(HasSubstr("error: Refused the setting \"ProdDwhHost\": http://dwh.example is not https"),
-                      HasSubstr("error: Refused the setting \"ProdErrorCollectorHost\"")));
+    EXPECT_THAT(
+        refusals,
+        AllOf(HasSubstr("error: Refused the setting \"ProdDwhHost\": http://dwh.example/vopa_prod is not https"),
+              HasSubstr("error: Refused the setting \"ProdErrorCollectorHost\"")));
     EXPECT_THAT(TakeErrors(), ElementsAre("worth a report"));
     EXPECT_THAT(proxy.Requests(), IsEmpty());
     EXPECT_THAT(secure.Requests("/command_processing_collection"), Not(IsEmpty()));
+    driver.Quit();
+}
+
+// However discovery's https is written, and whichever collector the run and the scene's flags pick, the plain
+// warehouse and collector at other hosts are refused, and the proxy on loopback sees nothing.
+TEST_F(BackendStartUp, RefusesWhatTheRunWouldUseInTheClear)
+{
+    const TestCertificate certificate;
+    ScriptedServer secure("127.0.0.1", &certificate.Files()), proxy;
+    secure.Distort("/get-endpoints",
+                   [](const std::string& endpoints) { return ReplaceAll(endpoints, "http:", "https:"); });
+    WriteData("services.json", fmt::format(R"({{"TrustedCertificates": "{}", "ProdDwhHost": "http://dwh.example",
+        "DevDwhHost": "http://dwh.example", "ProdDwhCredential": "cHJvZA==", "DevDwhCredential": "ZGV2",
+        "ProdErrorCollectorHost": "http://logs.example", "DevErrorCollectorUrl": "http://logs.example/dev",
+        "DefinitionsExportUrl": "http:/editor:s3cretPass@sheets.example/export"}})",
+                                           certificate.Files().certificateFile));
+    const std::string origin = secure.Url().substr(std::string_view("https://").size());
+    unsetenv("no_proxy");
+    setenv("http_proxy", proxy.Url().c_str(), 1);
+
+    const struct {
+        std::string discovery;
+        bool dev, devFlag;
+        std::string warehouse, collector;
+    } cases[] = {
+        {"https:/" + origin + "/get-endpoints", false, false, "ProdDwhHost", "ProdErrorCollectorHost"},
+        {"https:///" + origin + "/get-endpoints", false, false, "ProdDwhHost", "ProdErrorCollectorHost"},
+        {"HTTPS://" + origin + "/get-endpoints", true, false, "DevDwhHost", "ProdErrorCollectorHost"},
+        {"https:/" + origin + "/get-endpoints", true, true, "DevDwhHost", "DevErrorCollectorUrl"},
+    };
+    // Set after the scene is loaded and before the collector starts
+    bool toDevCollector = false;
+    driver.Launched.Add(this, [&] { App::ErrorManager().SendErrorsToDevDWH = toDevCollector; });
+    for (const auto& [discovery, dev, devFlag, warehouse, collector] : cases) {
+        SCOPED_TRACE(discovery + (dev ? " --dev" : "") + (devFlag ? " SendErrorsToDevDWH" : ""));
+        driver.Options().backendUrl = discovery;
+        driver.Options().host.editor = dev;
+        toDevCollector = devFlag;
+        CapturedStandardError standardError;
+        Play("wait 3");
+        const std::string refusals = standardError.Stop();
+        Logger::Error("worth a report");
+        Play("wait 1");
+
+        // A collector that the flags pick only once the log has listeners is refused in its hearing.
+        EXPECT_THAT(refusals, AllOf(HasSubstr("Refused the setting \"" + warehouse + "\""),
+                                    HasSubstr("Refused the setting \"" + collector + "\""),
+                                    HasSubstr("Refused the setting \"DefinitionsExportUrl\": "
+                                              "http://***@sheets.example/export is not https"),
+                                    Not(HasSubstr("s3cretPass"))));
+        EXPECT_THAT(TakeErrors(), AllOf(Contains("worth a report"),
+                                        Each(AnyOf(Eq("worth a report"), StartsWith("Refused the setting")))));
+        EXPECT_THAT(proxy.Requests(), IsEmpty());
+        EXPECT_THAT(secure.Requests("/command_processing_collection"), Not(IsEmpty()));
+        driver.Quit();
+    }
+    unsetenv("http_proxy");
+}
+
+// The password of the discovery address goes to its server as a Basic credential, which a server that refuses it
+// may repeat. No form of it reaches the log, the error reports or the failure on the screen, which shows the address
+// with "***" for its user part.
+TEST_F(BackendStartUp, ShowsAndReportsNoAddressPassword)
+{
+    EchoServer refusing([](const std::string& request) { return "401 who is " + request; });
+    const std::string origin = refusing.Url().substr(std::string_view("http://").size());
+    const struct {
+        std::string discovery, password;
+    } cases[] = {
+        {"http://player:pa55wordQZ7@" + origin + "/get-endpoints", "pa55wordQZ7"},
+        {"http:/player:pa55wordQZ7@" + origin + "/get-endpoints", "pa55wordQZ7"},
+        {"http://player:pa55%25word%40QZ7@" + origin + "/get-endpoints", "pa55%word@QZ7"},
+    };
+    for (const auto& [discovery, password] : cases) {
+        SCOPED_TRACE(discovery);
+        driver.Options().backendUrl = discovery;
+        const std::string pair = "player:" + password;
+        const auto leaks = AnyOf(HasSubstr("pa55"), HasSubstr(EncodeBase64(pair)), HasSubstr("player:"));
+        const int calls = refusing.Calls();
+        const std::size_t reportsBefore = server.Requests("/applogs/vopa/").size();
+        std::vector<std::string> shown, log;
+        {
+            Game game(driver.Options());
+            Logger::Written.Add(this, [&](const LogEntry& entry) { log.push_back(entry.text + entry.stackTrace); });
+            while (game.IsStartingUp())
+                game.GetHost().Frame(Driver::FrameTime);
+            for (int frame = 0; frame < 60; ++frame)
+                game.GetHost().Frame(Driver::FrameTime);
+            for (const auto& text : Scene::Root().GetComponentsInChildren<Text>())
+                shown.push_back(text->GetText());
+            game.GetHost().Quit();
+        }
+        EXPECT_GT(refusing.Calls(), calls);
+        EXPECT_THAT(shown, Contains(HasSubstr("Get Endpoints from http://***@" + origin + "/get-endpoints failed!")));
+        EXPECT_THAT(shown, Each(Not(leaks)));
+        EXPECT_THAT(log, Contains(HasSubstr("statusCode=401 error=who is GET /get-endpoints")));
+        EXPECT_THAT(log, Contains(HasSubstr("Authorization: Basic (withheld)")));
+        EXPECT_THAT(log, Each(Not(leaks)));
+        const auto reports = server.Requests("/applogs/vopa/");
+        ASSERT_GT(reports.size(), reportsBefore);
+        for (const auto& report : reports)
+            EXPECT_THAT(DecodePercents(report.body), Not(leaks));
+        TakeErrors();
+        TakeWarnings();
+    }
+}
+
+// An empty variable would put the system's authorities back in place of the file's own, which alone vouch for the
+// server here: it is ignored, once, with a warning that says so.
+TEST_F(BackendStartUp, KeepsTheFilesAuthoritiesWhenTheVariableIsEmpty)
+{
+    const TestCertificate certificate;
+    ScriptedServer secure("127.0.0.1", &certificate.Files());
+    secure.Distort("/get-endpoints",
+                   [](const std::string& endpoints) { return ReplaceAll(endpoints, "http:", "https:"); });
+    driver.Options().backendUrl = secure.Url("/get-endpoints");
+    WriteData("services.json", fmt::format(R"({{"TrustedCertificates": "{}"}})", certificate.Files().certificateFile));
+    setenv("GRELLAN_TRUSTED_CERTIFICATES", "", 1);
+    CapturedStandardError standardError;
+    Play("wait 2");
+    const std::string written = standardError.Stop();
+    unsetenv("GRELLAN_TRUSTED_CERTIFICATES");
+    EXPECT_THAT(secure.Requests("/command_processing_collection"), Not(IsEmpty()));
+    const std::string warning = "warning: GRELLAN_TRUSTED_CERTIFICATES is empty, which is ignored: TrustedCertificates "
+                                "stays as services.json has it\n";
+    EXPECT_THAT(written, HasSubstr(warning));
+    EXPECT_EQ(written.find(warning), written.rfind(warning));
     driver.Quit();
 }
 

@@ -159,9 +159,10 @@ TEST_F(BackendRequests, TakeOnlySecureEndpointsFromASecureDiscovery)
     ScriptedServer secure("127.0.0.1", &certificate.Files());
     Configuration::Set("TrustedCertificates", certificate.Files().certificateFile);
     const std::string origin = secure.Url(), plain = "http" + origin.substr(5);
+    std::string discovery = secure.Url("/get-endpoints");
     const auto discover = [&](const std::string& endpoints) {
         secure.On("/get-endpoints", {ScriptedServer::Success(endpoints)});
-        return Await(backend.GetEndpointsAsync(secure.Url("/get-endpoints")));
+        return Await(backend.GetEndpointsAsync(discovery));
     };
     const auto listing = [&](const std::string& login, const std::string& initialData) {
         return fmt::format(R"({{"Endpoints":[{{"Name":"login","Url":"{}"}},{{"Name":"applogs","Url":""}}],
@@ -175,16 +176,24 @@ TEST_F(BackendRequests, TakeOnlySecureEndpointsFromASecureDiscovery)
         {listing(plain + "/login", origin + "/initial_data"), "\"login\" is not https"},
         {listing(origin + "/login", plain + "/initial_data"), "an initial data address is not https"},
         {listing("ftp://127.0.0.1/login", origin + "/initial_data"), "\"login\" is not https"},
+        {listing("http:/" + origin.substr(8) + "/login", origin + "/initial_data"), "\"login\" is not https"},
+        {listing("https:" + origin.substr(8) + "/login", origin + "/initial_data"), "\"login\" is not https"},
+        {listing(origin + "/login", "HTTP:///" + origin.substr(8) + "/initial_data"), "an initial data address"},
     };
-    for (const auto& [endpoints, refusal] : refused) {
-        const ResponseData response = discover(endpoints);
-        EXPECT_FALSE(response.Success);
-        EXPECT_THAT(response.Error.Message, HasSubstr(refusal));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refusal)));
-        EXPECT_EQ(backend.GetUrl("login"), "");
+    // However discovery's own https is written
+    for (const std::string& written : {origin, "https:/" + origin.substr(8), "HTTPS:///" + origin.substr(8)}) {
+        discovery = written + "/get-endpoints";
+        for (const auto& [endpoints, refusal] : refused) {
+            SCOPED_TRACE(discovery + " " + endpoints);
+            const ResponseData response = discover(endpoints);
+            EXPECT_FALSE(response.Success);
+            EXPECT_THAT(response.Error.Message, HasSubstr(refusal));
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refusal)));
+            EXPECT_EQ(backend.GetUrl("login"), "");
+        }
     }
 
-    ASSERT_TRUE(discover(listing("HTTPS" + origin.substr(5) + "/login", origin + "/initial_data")).Success);
+    ASSERT_TRUE(discover(listing("HTTPS:/" + origin.substr(8) + "/login", origin + "/initial_data")).Success);
     EXPECT_TRUE(Await(backend.LoginAsync({.LoginType = "device_id", .Identity = "device"})).Success);
     EXPECT_THAT(secure.Requests("/login"), SizeIs(1));
 

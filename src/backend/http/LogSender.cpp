@@ -1,6 +1,7 @@
 #include "backend/http/LogSender.h"
 
 #include "framework/Log.h"
+#include "host/net/Address.h"
 
 namespace grellan {
 
@@ -46,8 +47,8 @@ Routine LogSender::DoSend(Value logs)
     const RequestData request = RequestData::Post(_url, std::move(logs));
     const RequestResult result = co_await _sendBehaviour.SendAsync(request, std::stop_token());
     if (!result.Success) {
-        Log::Debug(fmt::format("nolog Send to {} failed! statusCode={} error={}", request.Url, result.StatusCode,
-                               result.Error));
+        Log::Debug(fmt::format("nolog Send to {} failed! statusCode={} error={}", MaskedAddress(request.Url),
+                               result.StatusCode, result.Error));
     }
 }
 

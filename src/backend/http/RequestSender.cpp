@@ -3,6 +3,7 @@
 #include "framework/Log.h"
 #include "host/core/Clock.h"
 #include "host/data/Json.h"
+#include "host/net/Address.h"
 
 namespace grellan {
 
@@ -60,7 +61,8 @@ void RequestSender::LogAttempt(const RequestData& request) const
     if (!_writeToLog)
         return;
     Log::Debug(request.RetryNo == 0
-                   ? fmt::format("HttpRequest {} {} requestId={}", request.MethodName(), request.Url, request.RequestId)
+                   ? fmt::format("HttpRequest {} {} requestId={}", request.MethodName(), MaskedAddress(request.Url),
+                                 request.RequestId)
                    : fmt::format("HttpRequest requestId={} retry={}", request.RequestId, request.RetryNo),
                BackendLogTag);
 }
@@ -73,11 +75,11 @@ void RequestSender::LogResult(const RequestData& request, const RequestResult& r
         return Log::Debug("HttpResponse requestId=" + request.RequestId, BackendLogTag);
     if (request.Data.IsNull())
         return Log::Error(fmt::format("HttpResponse {0} {1} requestId={2} statusCode={3} error={4}",
-                                      request.MethodName(), request.Url, request.RequestId, result.StatusCode,
-                                      result.Error),
+                                      request.MethodName(), MaskedAddress(request.Url), request.RequestId,
+                                      result.StatusCode, result.Error),
                           BackendLogTag);
     Log::Error(fmt::format("HttpResponse {0} {1} requestId={2} statusCode={3} requestData={4} error={5}",
-                           request.MethodName(), request.Url, request.RequestId, result.StatusCode,
+                           request.MethodName(), MaskedAddress(request.Url), request.RequestId, result.StatusCode,
                            PrintWithoutCredentials(request.Data), result.Error),
                BackendLogTag);
 }

@@ -2,9 +2,6 @@
 
 #include "backend/wire/ResponseData.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace grellan {
 
 // The names under which discovery lists its addresses.
@@ -29,15 +26,6 @@ inline constexpr std::string_view StoreNotificationToken = "store_notification_t
 } // namespace TamberEndpoints
 
 inline constexpr const char* DiscoveryPath = "/get-endpoints";
-
-// Whether the address is https, in either case of its scheme
-inline bool IsSecure(std::string_view url)
-{
-    constexpr std::string_view Secure = "https://";
-    return url.size() >= Secure.size() && std::ranges::equal(url.substr(0, Secure.size()), Secure, [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
 
 struct EndpointData {
     std::string Name;

@@ -3,6 +3,7 @@
 #include "framework/Log.h"
 #include "game/definitions/DefinitionFactory.h"
 #include "game/definitions/DefinitionsData.h"
+#include "host/net/Address.h"
 #include "host/net/AnswerBudget.h"
 #include "host/net/Encoding.h"
 #include "host/net/Http.h"
@@ -38,17 +39,19 @@ constexpr std::array AllSheets = {"Buildings",
                                   "VendorQuests",
                                   "VendorFinalRewards"};
 
-// The setting may have a query of its own, such as a password.
+// The setting may have a query of its own, such as a password. One that cannot be read the requests refuse.
 std::string UrlOf(const std::string& sheet)
 {
-    const std::string address = Configuration::Get("DefinitionsExportUrl");
-    return fmt::format("{}{}action=get&sheet={}", address, address.find('?') == std::string::npos ? '?' : '&', sheet);
+    const std::string setting = Configuration::Get("DefinitionsExportUrl");
+    const std::string query = "action=get&sheet=" + sheet;
+    const auto address = Address::Read(setting);
+    return address ? address->WithQuery(query) : setting + "?" + query;
 }
 
-// Whatever the setting's own query holds, such as a password, a server may repeat in its answer.
+// Whatever the setting's own query or user part holds, such as a password, a server may repeat in its answer.
 std::vector<LogSecret> SecretsOf(const std::string& address)
 {
-    std::vector<LogSecret> secrets;
+    std::vector<LogSecret> secrets = SecretsOfAddress(address);
     const std::size_t query = address.find('?');
     if (query == std::string::npos)
         return secrets;

@@ -1,5 +1,7 @@
 #include "host/net/AnswerBudget.h"
 
+#include "host/net/Address.h"
+
 #include <atomic>
 
 namespace grellan {
@@ -23,6 +25,8 @@ bool TakeForValues(std::size_t values)
 }
 
 } // namespace
+
+AnswerBudget::AnswerBudget(std::string_view address) : _address(MaskedAddress(address)) {}
 
 AnswerBudget::~AnswerBudget()
 {

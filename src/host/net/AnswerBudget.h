@@ -16,8 +16,8 @@ public:
     static constexpr std::size_t MostValues = 1 << 16;
     static constexpr std::size_t MostValuesTogether = 2 * MostValues;
 
-    // The address names the answer in the error.
-    explicit AnswerBudget(std::string address) : _address(std::move(address)) {}
+    // The address, without its user part, names the answer in the error.
+    explicit AnswerBudget(std::string_view address);
     AnswerBudget(const AnswerBudget&) = delete;
     AnswerBudget& operator=(const AnswerBudget&) = delete;
     ~AnswerBudget();

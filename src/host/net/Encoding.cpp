@@ -67,6 +67,17 @@ std::string DecodePercents(std::string_view text)
     return decoded;
 }
 
+std::string EncodeBase64(std::string_view bytes)
+{
+    constexpr std::size_t Group = 4, Bytes = 3;
+    std::string encoded((bytes.size() + Bytes - 1) / Bytes * Group + 1, '\0');
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    encoded.resize(static_cast<std::size_t>(written));
+    return encoded;
+}
+
 std::optional<std::string> DecodeBase64(std::string_view text)
 {
     constexpr std::size_t Group = 4, Bytes = 3;

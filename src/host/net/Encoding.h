@@ -17,6 +17,9 @@ std::string EncodeFormValue(std::string_view text);
 // Undoes percent-encoding; a '%' that two hexadecimal digits do not follow stands for itself.
 std::string DecodePercents(std::string_view text);
 
+// Standard Base64 with its padding.
+std::string EncodeBase64(std::string_view bytes);
+
 // The bytes that standard Base64 with its padding stands for; none when the text is not that.
 std::optional<std::string> DecodeBase64(std::string_view text);
 

@@ -64,9 +64,4 @@ void Http::SetTimeout(double seconds)
     PerRun<Client>().settings.timeoutSeconds = seconds;
 }
 
-bool Http::IsLoopback(const std::string& url)
-{
-    return IsLoopbackAddress(url);
-}
-
 } // namespace grellan

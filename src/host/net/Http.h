@@ -46,8 +46,9 @@ struct HttpResponse {
 };
 
 // Web requests. Each runs on a worker, and ends at once when the routine that awaits it does.
-// They verify TLS against the system's authorities or, when the setting TrustedCertificates names a file, against its
-// authorities alone; they unpack gzip and deflate, and use the system's proxy for all but loopback addresses.
+// Each goes where Address reads it to go. They verify TLS against the system's authorities or, when the setting
+// TrustedCertificates names a file, against its authorities alone; they unpack gzip and deflate, and use the system's
+// proxy for all but loopback addresses.
 class Http {
 public:
     static Task<HttpResponse> Send(HttpRequest request, std::stop_token cancellation = {});
@@ -56,9 +57,6 @@ public:
 
     // Real seconds that one exchange may take; 30 unless set.
     static void SetTimeout(double seconds);
-
-    // Whether the address names this machine, which nothing between it and the game can read.
-    static bool IsLoopback(const std::string& url);
 };
 
 } // namespace grellan

@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Strings.h"
+#include "host/net/Address.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -24,29 +25,6 @@ constexpr const char* WebProtocols = "http,https";
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 
-// Empty when the address is malformed or has no such part.
-std::string PartOf(const std::string& address, CURLUPart part)
-{
-    const Owned<CURLU, curl_url_cleanup> url(curl_url());
-    char* text = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK)
-        curl_url_get(url.get(), part, &text, 0);
-    const Owned<char, curl_free> owned(text);
-    return text ? text : "";
-}
-
-} // namespace
-
-bool IsLoopbackAddress(const std::string& address)
-{
-    const std::string host = PartOf(address, CURLUPART_HOST);
-    in_addr ip{};
-    const bool ownNetwork = inet_pton(AF_INET, host.c_str(), &ip) == 1 && (ntohl(ip.s_addr) >> 24) == 127;
-    return ownNetwork || host == "[::1]" || host == "localhost";
-}
-
-namespace {
-
 bool BreaksLine(std::string_view text)
 {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -54,8 +32,7 @@ bool BreaksLine(std::string_view text)
 
 std::optional<std::string> FindFault(const HttpRequest& request)
 {
-    const std::string scheme = PartOf(request.url, CURLUPART_SCHEME);
-    if (BreaksLine(request.url) || (scheme != "http" && scheme != "https"))
+    if (BreaksLine(request.url) || !Address::Read(request.url))
         return "The address is not an http or https address";
     for (const auto& [name, value] : request.headers) {
         if (BreaksLine(name) || BreaksLine(value))
@@ -93,10 +70,11 @@ bool TakeForBodies(std::size_t bytes)
 class Transfer {
 public:
     // The body's memory is counted in `held` until the connection's owner forgets the answer.
-    Transfer(CURLM* transfers, const HttpRequest& request, const HttpSettings& settings, std::size_t& held)
+    Transfer(CURLM* transfers, const HttpRequest& request, const Address& address, const HttpSettings& settings,
+             std::size_t& held)
         : _transfers(transfers), _held(held)
     {
-        SetRoute(request);
+        SetRoute(request, address);
         SetMessage(request);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutSeconds * 1000));
         if (!settings.certificateAuthorities.empty()) {
@@ -135,17 +113,18 @@ public:
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(_handle.get(), option, value); }
 
-    void SetRoute(const HttpRequest& request)
+    // The library gets the address as the reading wrote it out, so that it reads nothing else into it.
+    void SetRoute(const HttpRequest& request, const Address& address)
     {
-        Set(CURLOPT_URL, request.url.c_str());
+        _url = address.Text();
+        Set(CURLOPT_URL, _url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, WebProtocols);
         if (request.followRedirects) {
-            const bool secure = PartOf(request.url, CURLUPART_SCHEME) == "https";
-            Set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : WebProtocols);
+            Set(CURLOPT_REDIR_PROTOCOLS_STR, address.IsSecure() ? "https" : WebProtocols);
             Set(CURLOPT_FOLLOWLOCATION, 1L);
             Set(CURLOPT_MAXREDIRS, MostRedirects);
         }
-        if (IsLoopbackAddress(request.url))
+        if (address.IsLoopback())
             Set(CURLOPT_PROXY, "");
     }
 
@@ -214,7 +193,7 @@ private:
 
     CURLM* _transfers;
     std::size_t& _held;
-    std::string _reason, _body, _refusal;
+    std::string _url, _reason, _body, _refusal;
     char _error[CURL_ERROR_SIZE] = {};
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<CURL, curl_easy_cleanup> _handle{curl_easy_init()};
@@ -257,7 +236,7 @@ HttpResponse HttpConnection::Exchange(const HttpRequest& request, const HttpSett
     if (const auto fault = FindFault(request))
         return {.result = HttpResult::InvalidRequest, .error = *fault};
 
-    Transfer transfer(_transfers, request, settings, _answerBytes);
+    Transfer transfer(_transfers, request, *Address::Read(request.url), settings, _answerBytes);
     const std::stop_callback wakeUp(stop, [this] { curl_multi_wakeup(_transfers); });
     while (!stop.stop_requested()) {
         int count = 0;

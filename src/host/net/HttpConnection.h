@@ -10,9 +10,6 @@ struct HttpSettings {
     std::string certificateAuthorities;
 };
 
-// Whether the address's host is localhost, 127.0.0.0/8 or [::1].
-bool IsLoopbackAddress(const std::string& address);
-
 // Makes blocking exchanges, one at a time, and keeps its sockets open from one to the next.
 // The answers of all connections share one bound on the memory they hold, so that many large ones at once fail
 // instead of filling the machine.

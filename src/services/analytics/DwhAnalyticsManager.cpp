@@ -21,6 +21,7 @@
 #include "host/platform/Screen.h"
 #include "host/services/AttributionService.h"
 #include "services/SendAndForget.h"
+#include "services/ServiceAddress.h"
 #include "services/analytics/AnalyticsData.h"
 
 #include <fmt/format.h>
@@ -75,11 +76,19 @@ void LogCall(std::string_view handler, const auto&... arguments)
 
 } // namespace
 
-void DwhAnalyticsManager::Initialize(CompletionCallback onComplete, FailureCallback)
+std::pair<std::string_view, std::string> DwhAnalyticsManager::Warehouse()
 {
     const bool dev = Device::IsEditor();
-    _target = dev ? Configuration::Address("DevDwhHost", DevDwh) : Configuration::Address("ProdDwhHost", ProdDwh);
-    _credential = Configuration::Get(dev ? "DevDwhCredential" : "ProdDwhCredential");
+    const std::string_view setting = dev ? "DevDwhHost" : "ProdDwhHost";
+    return {setting, Configuration::Address(setting, dev ? DevDwh : ProdDwh)};
+}
+
+void DwhAnalyticsManager::Initialize(CompletionCallback onComplete, FailureCallback)
+{
+    // An event carries the session's token, the device id and the credential.
+    const auto [setting, address] = Warehouse();
+    _target = UsableAddress(setting, address, true);
+    _credential = Configuration::Get(Device::IsEditor() ? "DevDwhCredential" : "ProdDwhCredential");
     _credentialSecrets = SecretsOfCredential(_credential);
 
     int& sessions = App::CurrentSaveData().Sessions;

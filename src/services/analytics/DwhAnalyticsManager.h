@@ -23,6 +23,9 @@ public:
     DEPENDS_ON(BackendExtension, VostrelGameSave);
     void Initialize(CompletionCallback onComplete, FailureCallback onFailed) override;
 
+    // The setting of the warehouse of this kind of run, and the address up to the event's name.
+    static std::pair<std::string_view, std::string> Warehouse();
+
     template <class EventRecord>
     void Send(const std::string& eventName, const EventRecord& record)
     {

@@ -1,4 +1,5 @@
 #include "host/core/Error.h"
+#include "host/net/Address.h"
 #include "host/net/Http.h"
 #include "host/net/Worker.h"
 #include "host/platform/Configuration.h"
@@ -85,10 +86,11 @@ class TrustedCertificates : public HostTest {
 protected:
     TrustedCertificates() { WaitForThread::SetPatience(std::chrono::seconds(20)); }
 
-    HttpResponse Fetch(const ScriptedServer& server)
+    HttpResponse Fetch(const ScriptedServer& server) { return Fetch(server.Url("/page")); }
+    HttpResponse Fetch(std::string url)
     {
         std::optional<HttpResponse> answer;
-        StartRoutine(this, Send(server.Url("/page"), answer));
+        StartRoutine(this, Send(std::move(url), answer));
         while (!answer)
             Frames();
         return *answer;
@@ -119,6 +121,48 @@ TEST_F(TrustedCertificates, StandInPlaceOfTheSystemsWhenTheSettingNamesThem)
     const HttpResponse refused = Fetch(bySystem);
     EXPECT_EQ(refused.result, HttpResult::ConnectionError);
     EXPECT_THAT(refused.error, HasSubstr("certificate"));
+}
+
+// The requests go where the reading says, encrypted where it says https, and straight to this machine where it says
+// loopback; elsewhere they go through the proxy, which sees the host that the reading named.
+TEST_F(TrustedCertificates, LetTheRequestsGoWhereTheAddressIsRead)
+{
+    const TestCertificate certificate;
+    ScriptedServer secure("127.0.0.1", &certificate.Files()), plain, proxy;
+    Configuration::Set("TrustedCertificates", certificate.Files().certificateFile);
+    const std::string securePort = secure.Url().substr(secure.Url().rfind(':'));
+    const std::string plainPort = plain.Url().substr(plain.Url().rfind(':'));
+    unsetenv("no_proxy");
+    setenv("http_proxy", proxy.Url().c_str(), 1);
+
+    for (const std::string& url : {"https:/127.0.0.1" + securePort + "/one", "https:///127.0.0.1" + securePort + "/two",
+                                   "HTTPS://127.0.0.1" + securePort + "/three"}) {
+        SCOPED_TRACE(url);
+        ASSERT_TRUE(Address::Read(url).value().IsSecure());
+        EXPECT_TRUE(Fetch(url).Succeeded());
+    }
+    EXPECT_THAT(secure.Requests(), SizeIs(3));
+
+    for (const std::string& url : {"http://0x7f.1" + plainPort + "/one", "http://GAME.localhost" + plainPort + "/two",
+                                   "http:/[::ffff:127.0.0.1]" + plainPort + "/three"}) {
+        SCOPED_TRACE(url);
+        if (Address::Read(url).value().IsLoopback()) {
+            EXPECT_TRUE(Fetch(url).Succeeded());
+        }
+    }
+    EXPECT_THAT(plain.Requests(), SizeIs(2));
+
+    for (const std::string url : {"http:/dwh.example/one", "http://127.0.0.1.example/two", "http://localhost./three",
+                                  "http://127.0.0.1@dwh.example/four"}) {
+        SCOPED_TRACE(url);
+        ASSERT_FALSE(Address::Read(url).value().IsLoopback());
+        Fetch(url);
+    }
+    unsetenv("http_proxy");
+    std::vector<std::string> hosts;
+    for (const auto& request : proxy.Requests())
+        hosts.push_back(request.headers.at("Host"));
+    EXPECT_THAT(hosts, ElementsAre("dwh.example", "127.0.0.1.example", "localhost.", "dwh.example"));
 }
 
 } // namespace
