@@ -41,9 +41,11 @@ protected:
     static const ProductDefinition& Jam() { return App::Definitions().GetProductDefinition("Jam"); }
     static BuildingBehaviour& First() { return *Saved().Buildings.front()->BuildingBehaviour; }
 
+    // Each on ground of its own
     static BuildingBehaviour& Construct(std::string_view id, int level = 0)
     {
-        const auto building = BuildingData::CreateNewBuilding(Row(id), Vec3(0), NoRotation);
+        const Vec3 place(2.0f * static_cast<float>(Saved().Buildings.size()), 0, 0);
+        const auto building = BuildingData::CreateNewBuilding(Row(id), place, NoRotation);
         building->BuildingSave.Level = level;
         return *building->BuildingBehaviour;
     }
