@@ -400,8 +400,8 @@ private:
         });
     }
 
-    // A skin goes back on the minion, or to the wardrobe, as undressing does, if the player has since dressed the minion
-    // in another.
+    // A skin goes back on the minion, or to the wardrobe, as undressing does, if the player has since dressed the
+    // minion in another.
     void CheckSkins(MinionsSave& minions)
     {
         for (std::size_t i = 0; i < minions.Minions.size(); ++i) {
