@@ -9,7 +9,6 @@
 #include "host/scene/Scene.h"
 #include "support/GameTest.h"
 #include "support/ScriptedServer.h"
-#include "world/grid/Blocker.h"
 #include "world/grid/GridHelper.h"
 #include "world/grid/GridManager.h"
 #include "world/minions/Minion.h"
