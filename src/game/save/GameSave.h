@@ -35,6 +35,8 @@ public:
     }
 
     T& CurrentSaveData() const { return *_current; }
+    // What the current record keeps out of play until the tables know it
+    const KeptItems<T>& Kept() const { return _kept; }
 
     // When the newest save was damaged and set aside at start-up, or missing: the time of the save that the town went
     // back to.

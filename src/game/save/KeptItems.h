@@ -1,8 +1,10 @@
 #pragma once
 
+#include "host/core/Math.h"
 #include "host/data/Value.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace grellan {
@@ -17,6 +19,9 @@ public:
 
     void Keep(PutBack putBack) { _items.push_back(std::move(putBack)); }
 
+    // A kept building still stands on its cells, which nothing else may take while it is kept: it comes back to them.
+    void KeepGround(std::span<const Int3> cells) { _ground.insert(_ground.end(), cells.begin(), cells.end()); }
+
     // In the order they were kept, which puts the items of one list back in the order they were read.
     void PutBackInto(const T& record, Value& file) const
     {
@@ -24,10 +29,12 @@ public:
             item(record, file);
     }
 
-    std::size_t Count() const { return _items.size(); }
+    // The cells of the kept buildings
+    const std::vector<Int3>& Ground() const { return _ground; }
 
 private:
     std::vector<PutBack> _items;
+    std::vector<Int3> _ground;
 };
 
 } // namespace grellan

@@ -2,23 +2,30 @@
 
 #include "framework/App.h"
 #include "game/definitions/Definitions.h"
+#include "game/economy/buildings/BuildingBehaviourData.h"
 #include "game/economy/buildings/CustomCandyShape.h"
 #include "game/economy/candy/CustomCandyData.h"
 #include "game/economy/candy/CustomCandyRequirementData.h"
 #include "game/save/SaveData.h"
 #include "host/core/Lists.h"
 #include "host/core/Strings.h"
+#include "host/scene/Scene.h"
+#include "world/grid/GridHelper.h"
 
 #include <span>
+#include <unordered_map>
 
 namespace grellan {
 
 namespace {
 
-// An item that names an id the tables lack: the item, and what is wrong with its id.
+// An item that names an id the tables lack: the item, and what is wrong with its id. An item whose id is known may be
+// kept for another reason, until something else happens in the town.
 struct Lack {
     std::string item;
     std::string id;
+    std::string why = {};
+    std::string until = "the tables know it";
 };
 
 // Nothing when the id resolves.
@@ -70,6 +77,52 @@ void Insert(Value& list, std::size_t index, Value item)
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(index, items.size())), std::move(item));
 }
 
+// One more of a resource in what a file about to be written says the player holds, where something kept goes when the
+// place it was kept in is gone.
+void AddHeld(Value& file, const Value& id)
+{
+    Value* keys = Within(&file, {"ResourcesData", "Keys"});
+    Value* amounts = Within(&file, {"ResourcesData", "Amounts"});
+    if (!keys || !amounts || !id.IsText())
+        return;
+    const auto& held = keys->Items();
+    const auto at = static_cast<std::size_t>(std::ranges::find(held, id) - held.begin());
+    if (at < held.size() && at < amounts->Items().size()) {
+        Value& amount = amounts->Items()[at];
+        amount = amount.AsInt() + 1;
+        return;
+    }
+    keys->Add(id);
+    amounts->Add(1);
+}
+
+// What is made in a building that has gone becomes the player's.
+void ToHeld(Value& file, const Value& product)
+{
+    if (const Value* id = product.Find("ProductId"))
+        AddHeld(file, *id);
+}
+
+// Where the shipped tables put every building's template, which names it by its id.
+constexpr std::string_view BuildingTemplates = "Buildings/";
+
+// The footprint of a building's template; without one, the least footprint that its position allows, since one of even
+// size stands on a half.
+Int3 GridSizeOf(const BuildingDefinition* definition, const BuildingSave& building)
+{
+    const std::string path =
+        definition ? definition->TemplatePathFull : std::string(BuildingTemplates) + building.DefId;
+    if (const auto found = building.DefId.empty() ? nullptr : Scene::FindTemplate(path)) {
+        if (const auto model = found->GetComponent<BuildingBehaviourData>())
+            return model->GridSize;
+    }
+    const auto sizeAlong = [](float at) { return std::abs(at - std::round(at)) > 0.25f ? 2 : 1; };
+    const Int3 size(sizeAlong(building.Position.x), 1, sizeAlong(building.Position.z));
+    // The position's halves lie along the world's axes, and the footprint turns with the building.
+    const float yaw = ToEuler(building.Rotation).y;
+    return GridHelper::GetGridSizeConsideringRotation(size, yaw);
+}
+
 class SaveCheck {
 public:
     SaveCheck(const DefinitionsData& tables, const Value& file, KeptItems<SaveData>& kept)
@@ -80,24 +133,21 @@ public:
     {
         CheckResources(save.ResourcesData);
         const auto* buildings = _file.Find("Buildings");
+        const std::vector<Fault> kept = BuildingFaults(save.Buildings);
         for (std::size_t i = 0; i < save.Buildings.size(); ++i) {
-            if (IsBuilding(save.Buildings[i]->BuildingSave.DefId))
+            if (!kept[i])
                 CheckBuilding(save.Buildings[i], buildings->Items().at(i)["BuildingSave"],
                               fmt::format("building {}", i));
         }
         // After what was kept within the buildings, which goes back while the file's list is still the live one.
         std::size_t index = 0;
-        Keep(save.Buildings, {"Buildings"},
-             [&](const auto& building) { return BuildingFault(building->BuildingSave, index++); });
+        Keep(save.Buildings, {"Buildings"}, [&](const auto&) { return kept[index++]; });
         CheckSkins(save.Minions);
         CheckCharacters(save);
         Sift(save.OneTimeJobsGenerated, [&](const std::string& job) {
             return Has(_tables.Jobs, &JobDefinition::Id, job) ? Fault() : Lacks("a one-time job already given", job);
         });
-        Keep(save.RemovedBlockers, {"RemovedBlockers"}, [&](const std::string& blocker) {
-            return Has(_tables.Blockers, &BlockerDefinition::Id, blocker) ? Fault()
-                                                                          : Lacks("a removed blocker", blocker);
-        });
+        // A removed blocker needs no row: it stays removed whatever the tables say.
         CheckVendor(save.VendorSave);
         Keep(save.CityPartsSave, {"CityPartsSave"}, [&](const CityPartSave& street) {
             return Has(_tables.CityParts, &CityPartDefinition::Id, street.CityPartId)
@@ -116,6 +166,8 @@ private:
 
     static std::string Why(const Lack& lack)
     {
+        if (!lack.why.empty())
+            return lack.why;
         return lack.id.empty() ? "its id is empty" : fmt::format("the tables lack {}", lack.id);
     }
 
@@ -132,16 +184,20 @@ private:
         std::erase_if(items, [&](const Item& item) { return Report(faultOf(item)); });
     }
 
+    // Where a kept item goes once its place is gone from the file about to be written; nowhere when it is empty.
+    using Elsewhere = std::function<void(Value& file, const Value& item)>;
+
     // Takes out of play the items that have a fault, keeping each as it was read, and notes each.
     template <class Item>
-    void Keep(std::vector<Item>& items, const Value& read, const Place& list, const auto& faultOf)
+    void Keep(std::vector<Item>& items, const Value& read, const Place& list, const auto& faultOf,
+              const Elsewhere& elsewhere = {})
     {
         std::size_t index = 0;
         std::erase_if(items, [&](const Item& item) {
             const std::size_t at = index++;
             const Fault fault = faultOf(item);
             if (fault)
-                KeepAt(list, at, read.Items().at(at), *fault);
+                KeepAt(list, at, read.Items().at(at), *fault, elsewhere);
             return fault.has_value();
         });
     }
@@ -153,24 +209,26 @@ private:
             Keep(items, *Within(&_file, keys), InFile(keys), faultOf);
     }
 
-    void KeepAt(const Place& list, std::size_t index, const Value& item, const Lack& lack)
+    void KeepAt(const Place& list, std::size_t index, const Value& item, const Lack& lack,
+                const Elsewhere& elsewhere = {})
     {
         NoteKept(lack);
-        PutBack(list, index, item);
+        PutBack(list, index, item, elsewhere);
     }
 
-    void PutBack(const Place& list, std::size_t index, const Value& item)
+    void PutBack(const Place& list, std::size_t index, const Value& item, const Elsewhere& elsewhere = {})
     {
         _kept.Keep([=](const SaveData& record, Value& file) {
             if (Value* into = list(record, file))
                 Insert(*into, index, item);
+            else if (elsewhere)
+                elsewhere(file, item);
         });
     }
 
     void NoteKept(const Lack& lack)
     {
-        _found.push_back(
-            fmt::format("keeping {} aside in the save until the tables know it: {}", lack.item, Why(lack)));
+        _found.push_back(fmt::format("keeping {} aside in the save until {}: {}", lack.item, lack.until, Why(lack)));
     }
 
     // True when the item is to be taken out.
@@ -247,10 +305,41 @@ private:
         return IsBuilding(building.DefId) ? Fault() : Lacks(fmt::format("building {}", index), building.DefId);
     }
 
-    // What the player made or is making stays with the building.
+    // Why each building is kept aside, if it is. Each stands on its ground, whether it is kept or not, in the order of
+    // the list: a building on ground that one before it stands on is kept until its ground is free, as the town has
+    // room for only one. What is kept holds its ground in the town, so that nothing else is built on it meanwhile.
+    std::vector<Fault> BuildingFaults(const std::vector<std::shared_ptr<BuildingData>>& buildings)
+    {
+        std::unordered_map<std::int64_t, std::size_t> standing;
+        std::vector<Fault> faults;
+        for (std::size_t i = 0; i < buildings.size(); ++i) {
+            const BuildingSave& save = buildings[i]->BuildingSave;
+            const auto* definition = FindBy(_tables.Buildings, &BuildingDefinition::Id, save.DefId);
+            const auto cells = GridHelper::GetBuildingGrids(save.Position, save.Rotation, GridSizeOf(definition, save));
+            Fault fault = BuildingFault(save, i);
+            for (const Int3 cell : cells) {
+                const auto [on, isFree] = standing.emplace(GridHelper::GridPositionToHash(cell), i);
+                if (!isFree && !fault) {
+                    const std::size_t other = on->second;
+                    fault = Lack{fmt::format("building {}", i), save.DefId,
+                                 fmt::format("it stands on the ground of building {} ({})", other,
+                                             buildings[other]->BuildingSave.DefId),
+                                 "its ground is free"};
+                }
+            }
+            if (fault)
+                _kept.KeepGround(cells);
+            faults.push_back(std::move(fault));
+        }
+        return faults;
+    }
+
+    // What the player made or is making stays with the building, and becomes the player's if the building goes. A
+    // queue holds no more than it has room for; the rest waits in the save.
     void CheckBuilding(const std::shared_ptr<BuildingData>& data, const Value& read, const std::string& which)
     {
         BuildingSave& building = data->BuildingSave;
+        const int queueSlots = FindBy(_tables.Buildings, &BuildingDefinition::Id, building.DefId)->QueueSlots;
         const auto where = BuildingIn(data);
         const auto listOf = [&](const char* key) -> Place {
             return [=](const SaveData& record, Value& file) { return Within(where(record, file), {key}); };
@@ -263,15 +352,28 @@ private:
                                    product->ProductId);
             };
         };
-        Keep(building.Queue, read["Queue"], listOf("Queue"), productFault("queued in"));
-        Keep(building.Shelf, read["Shelf"], listOf("Shelf"), productFault("on the shelf of"));
+        int queued = 0;
+        Keep(
+            building.Queue, read["Queue"], listOf("Queue"),
+            [&](const auto& product) {
+                if (Fault fault = productFault("queued in")(product))
+                    return fault;
+                if (queued < queueSlots) {
+                    ++queued;
+                    return Fault();
+                }
+                return Fault(Lack{fmt::format("a product queued in {} ({})", which, building.DefId), product->ProductId,
+                                  fmt::format("the queue has room for {}", queueSlots), "its queue has room"});
+            },
+            ToHeld);
+        Keep(building.Shelf, read["Shelf"], listOf("Shelf"), productFault("on the shelf of"), ToHeld);
         for (std::size_t slot = 0; slot < building.Production.size(); ++slot) {
             Production& production = *building.Production[slot];
             if (production.Empty || IsProduct(production.Product.ProductId))
                 continue;
             NoteKept(
                 Lacks(fmt::format("the product made in {} ({})", which, building.DefId), production.Product.ProductId));
-            KeepMaking(where, slot, read["Production"].Items().at(slot));
+            KeepMaking(where, slot, read["Production"].Items().at(slot), queueSlots);
             production.Empty = true;
             production.Task = nullptr;
         }
@@ -281,23 +383,25 @@ private:
         });
     }
 
-    // The slot goes back as it was while it is still free; once the town has filled it, its product waits in the
-    // queue, ahead of the rest.
-    void KeepMaking(const Place& building, std::size_t slot, const Value& read)
+    // The slot goes back as it was while it is still free. Once the town has filled it, its product waits in the
+    // queue, ahead of the rest while the queue has room, and behind them otherwise, kept until there is room.
+    void KeepMaking(const Place& building, std::size_t slot, const Value& read, int queueSlots)
     {
         _kept.Keep([=](const SaveData& record, Value& file) {
             Value* save = building(record, file);
             Value* slots = Within(save, {"Production"});
-            if (!slots)
-                return;
+            Value* queue = Within(save, {"Queue"});
+            if (!slots || !queue)
+                return ToHeld(file, read["Product"]);
             if (HasIndex(slots->Items(), static_cast<int>(slot)) && slots->Items()[slot]["Empty"].AsBool())
                 slots->Items()[slot] = read;
-            else if (Value* queue = save->Find("Queue"))
-                Insert(*queue, 0, read["Product"]);
+            else
+                Insert(*queue, std::ssize(queue->Items()) < queueSlots ? 0 : queue->Items().size(), read["Product"]);
         });
     }
 
-    // A skin goes back on the minion unless the player has since dressed it in another.
+    // A skin goes back on the minion, or to the wardrobe, as undressing does, if the player has since dressed the
+    // minion in another.
     void CheckSkins(MinionsSave& minions)
     {
         for (std::size_t i = 0; i < minions.Minions.size(); ++i) {
@@ -309,8 +413,10 @@ private:
                 const Value& worn = Within(&_file, {"Minions", "Minions"})->Items().at(i)[part];
                 _kept.Keep([minion = std::weak_ptr(minion), part, worn](const SaveData& record, Value& file) {
                     Value* saved = ElementOf(record.Minions.Minions, minion, Within(&file, {"Minions", "Minions"}));
-                    if (saved && (*saved)[part].AsText().empty())
+                    if (saved && (*saved)[part].IsText() && (*saved)[part].AsText().empty())
                         saved->Set(part, worn);
+                    else
+                        AddHeld(file, worn);
                 });
                 skin->clear();
             }

@@ -54,8 +54,7 @@ void Blocker::Select()
 
 void Blocker::Remove()
 {
-    for (const auto& tile : _tiles)
-        tile->State = GridTileState::Free;
+    App::GridManager().MarkTilesAsFree(_tiles);
     for (const auto& child : ChildBlockers) {
         if (child && !child->IsRemoved())
             child->BlockCells();

@@ -7,7 +7,7 @@
 #include "framework/time/TimeManager.h"
 #include "game/definitions/Constants.h"
 #include "game/economy/buildings/BuildingBehaviourData.h"
-#include "game/save/records/BuildingData.h"
+#include "game/save/VostrelGameSave.h"
 #include "host/core/Lists.h"
 #include "host/core/MathFormat.h"
 #include "host/navigation/NavSurface.h"
@@ -53,7 +53,17 @@ void GridManager::Initialize(CompletionCallback onComplete, FailureCallback)
     GameEvents::BuildingRemovedFromGrid.Add(this, &Self::StopDraggingBuilding);
     GameEvents::BuildingCreated.Add(this, &Self::MarkGridAsBuilding);
     GameEvents::BuildingDestroyed.Add(this, &Self::MarkGridAsFree);
+    MarkKeptGround();
     onComplete();
+}
+
+// A building kept aside in the save comes back to its ground once the tables know it.
+void GridManager::MarkKeptGround()
+{
+    for (const Int3 cell : App::GameSave().Kept().Ground()) {
+        if (const auto tile = GetGridTile(cell))
+            tile->State = GridTileState::Building;
+    }
 }
 
 bool GridManager::RegisterGridTile(GridTile& gridTile)
@@ -148,6 +158,38 @@ void GridManager::MarkGridAsBuilding(const std::shared_ptr<BuildingData>& buildi
 void GridManager::MarkGridAsFree(const std::shared_ptr<BuildingData>& buildingData)
 {
     Mark(*buildingData, GridTileState::Free);
+    const auto held = GroundHeldBesides(buildingData.get());
+    for (const Int3 cell : GridHelper::GetBuildingGrids(*buildingData)) {
+        const auto tile = GetGridTile(cell);
+        const auto other = held.find(GridHelper::GridPositionToHash(cell));
+        if (tile && other != held.end())
+            tile->State = other->second;
+    }
+}
+
+void GridManager::MarkTilesAsFree(const Tiles& tiles)
+{
+    const auto held = GroundHeldBesides(nullptr);
+    for (const auto& tile : tiles) {
+        const auto other = held.find(tile->Hash);
+        tile->State = other == held.end() ? GridTileState::Free : other->second;
+    }
+}
+
+std::unordered_map<std::int64_t, GridTileState> GridManager::GroundHeldBesides(const BuildingData* leaving) const
+{
+    std::unordered_map<std::int64_t, GridTileState> held;
+    for (const Int3 cell : App::GameSave().Kept().Ground())
+        held.emplace(GridHelper::GridPositionToHash(cell), GridTileState::Building);
+    // One in hand has left its cells until it is put down.
+    const auto inHand = _draggedBuildingBehaviourData ? _draggedBuildingBehaviourData->Building() : nullptr;
+    for (const auto& building : App::CurrentSaveData().Buildings) {
+        if (building.get() == leaving || building == inHand)
+            continue;
+        for (const Int3 cell : GridHelper::GetBuildingGrids(*building))
+            held.emplace(GridHelper::GridPositionToHash(cell), StateUnder(*building));
+    }
+    return held;
 }
 
 void GridManager::Mark(const BuildingData& building, GridTileState state)

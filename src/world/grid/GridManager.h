@@ -42,7 +42,10 @@ public:
     bool HasGridTileStateInNeighbours(const GridTile& gridTile, std::span<const GridTileState> states);
 
     void MarkGridAsBuilding(const std::shared_ptr<BuildingData>& buildingData);
+    // A cell that another building stands on, or one kept aside in the save, stays taken.
     void MarkGridAsFree(const std::shared_ptr<BuildingData>& buildingData);
+    // The same for what a blocker gives up.
+    void MarkTilesAsFree(const Tiles& tiles);
 
     // Requests made close together give one refresh.
     void RefreshPathfinding();
@@ -56,6 +59,9 @@ private:
     void StopDraggingBuilding();
 
     void Mark(const BuildingData& building, GridTileState state);
+    // The cells that buildings other than this one stand on, with the state of each.
+    std::unordered_map<std::int64_t, GridTileState> GroundHeldBesides(const BuildingData* leaving) const;
+    void MarkKeptGround();
     void ApplyObstacleChanges();
 
     std::unordered_map<std::int64_t, Ref<GridTile>> _dictionary;

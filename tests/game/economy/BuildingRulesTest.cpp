@@ -41,9 +41,11 @@ protected:
     static const ProductDefinition& Jam() { return App::Definitions().GetProductDefinition("Jam"); }
     static BuildingBehaviour& First() { return *Saved().Buildings.front()->BuildingBehaviour; }
 
+    // Each on ground of its own
     static BuildingBehaviour& Construct(std::string_view id, int level = 0)
     {
-        const auto building = BuildingData::CreateNewBuilding(Row(id), Vec3(0), NoRotation);
+        const Vec3 place(2.0f * static_cast<float>(Saved().Buildings.size()), 0, 0);
+        const auto building = BuildingData::CreateNewBuilding(Row(id), place, NoRotation);
         building->BuildingSave.Level = level;
         return *building->BuildingBehaviour;
     }
@@ -228,6 +230,43 @@ TEST_F(BuildingRules, AProductBeingMadeThatTheTablesLackGoesBackToItsSlotOrTheQu
     ASSERT_EQ(First().Save().Queue.size(), 1);
     EXPECT_EQ(First().Save().Queue.front()->ProductId, "Sherbet");
     EXPECT_EQ(First().Save().Production.front()->Product.ProductId, "Jam");
+}
+
+// The town fills the slot and the queue meanwhile: the kept product waits behind the queue, in the save, and the queue
+// in play never holds more than it has room for.
+TEST_F(BuildingRules, AKeptProductThatFindsTheQueueFullWaitsForRoom)
+{
+    Construct("Jar", 3);
+    Production& slot = *First().Save().Production.front();
+    slot.Empty = false;
+    slot.Product.ProductId = "Sherbet";
+    RestartRules();
+    Hold("Coin", 12);
+    Order(4);
+    const auto queueOf = [](const Value& save) {
+        std::vector<std::string> queue;
+        for (const Value& product : save["Buildings"].Items().at(0)["BuildingSave"]["Queue"].Items())
+            queue.push_back(product["ProductId"].AsText());
+        return queue;
+    };
+    EXPECT_THAT(queueOf(App::GameSave().Snapshot()), testing::ElementsAre("Jam", "Jam", "Jam", "Sherbet"));
+
+    Restart();
+    SetTable("Products", R"([{ProductId: Jam, BuildingId: Jar, CraftTime: 60, ProductAmount: 2},
+                             {ProductId: Sherbet, BuildingId: Jar, CraftTime: 60, ProductAmount: 1}])");
+    EXPECT_EQ(TryStartRules(Town), std::nullopt);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(
+                                    "keeping a product queued in building 0 (Jar) aside in the save until its queue "
+                                    "has room: the queue has room for 3")));
+    EXPECT_EQ(First().Save().Queue.size(), 3);
+    EXPECT_THAT(queueOf(App::GameSave().Snapshot()), testing::ElementsAre("Jam", "Jam", "Jam", "Sherbet"));
+
+    // Once the queue has moved on, the product is in it.
+    Pass(61);
+    RestartRules();
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("aside"))));
+    ASSERT_EQ(First().Save().Queue.size(), 3);
+    EXPECT_EQ(First().Save().Queue.back()->ProductId, "Sherbet");
 }
 
 TEST_F(BuildingRules, ABuildingSavedWithoutItsSlotsGetsThemBack)

@@ -1,13 +1,20 @@
 #include "framework/App.h"
+#include "game/economy/buildings/BuildingBehaviour.h"
+#include "game/economy/minions/MinionsManager.h"
 #include "game/save/SaveFiles.h"
 #include "game/save/VostrelGameSave.h"
 #include "host/core/Files.h"
 #include "host/data/Json.h"
 #include "host/platform/Configuration.h"
+#include "host/scene/Scene.h"
 #include "support/GameTest.h"
 #include "support/ScriptedServer.h"
+#include "world/grid/GridHelper.h"
+#include "world/grid/GridManager.h"
+#include "world/minions/Minion.h"
 
 #include <filesystem>
+#include <set>
 
 namespace grellan {
 
@@ -90,6 +97,27 @@ protected:
     Value Written() { return ParseJson(Files::Read(SaveFiles::PathOf(SaveFiles::CurrentId())).value()); }
 
     static Value Live() { return ToValue(App::CurrentSaveData()); }
+
+    static int Amount(const Value& record, const std::string& resource)
+    {
+        const auto& keys = record["ResourcesData"]["Keys"].Items();
+        const auto at = std::ranges::find(keys, Value(resource)) - keys.begin();
+        return at < std::ssize(keys) ? record["ResourcesData"]["Amounts"].Items().at(at).AsInt() : -1;
+    }
+
+    static bool IsFree(int x, int z) { return App::GridManager().GetGridTile(Int3(x, 0, z))->IsFree(); }
+
+    // No tile is under two buildings, and none under a building is free.
+    static void ExpectEachOnGroundOfItsOwn()
+    {
+        std::set<std::int64_t> taken;
+        for (const auto& building : App::CurrentSaveData().Buildings) {
+            for (const Int3 cell : GridHelper::GetBuildingGrids(*building)) {
+                EXPECT_TRUE(taken.insert(GridHelper::GridPositionToHash(cell)).second) << building->BuildingSave.DefId;
+                EXPECT_FALSE(IsFree(cell.x, cell.z)) << building->BuildingSave.DefId;
+            }
+        }
+    }
 };
 
 // Whatever the player owns or earned and the tables do not know stays out of play, written back as it was read at every
@@ -137,11 +165,6 @@ TEST_F(KeptItemsTest, AnItemWhoseIdTheTablesLackIsKeptInTheSaveUntilTheyKnowIt)
          Ship("Skins"),
          {{"Minions", "Minions", "1", "Head"}},
          "keeping a skin that Nana Jr wears aside"},
-        {"a removed blocker",
-         Hide("Blockers", "Rock_01"),
-         Ship("Blockers"),
-         {{"RemovedBlockers", "1"}},
-         "keeping a removed blocker aside"},
         // The town's streets and townspeople stand in its scene, which asks the tables for each.
         {"a townsperson's progress",
          [] {},
@@ -238,6 +261,137 @@ TEST_F(KeptItemsTest, ATownReadWithJunkTablesIsWholeOnceTheGoodOnesAreBack)
     EXPECT_EQ(Live()["Buildings"], town["Buildings"]);
     EXPECT_EQ(Live()["ResourcesData"], town["ResourcesData"]);
     EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("aside"))));
+}
+
+// While the tables lack the jam factory, nothing is built or moved onto its tiles, and it comes back to them.
+TEST_F(KeptItemsTest, AKeptBuildingHoldsItsGround)
+{
+    const Value town = Town();
+    ASSERT_EQ(town["Buildings"].Items().at(18)["BuildingSave"]["DefId"], Value("Factory_Jam"));
+    Arrange(town);
+    Hide("Buildings", "Factory_Jam")();
+    Play("look Tile_22_22\nwait 0.5");
+    TakeWarnings();
+    for (int x = 21; x <= 23; ++x) {
+        for (int z = 21; z <= 23; ++z)
+            EXPECT_FALSE(IsFree(x, z)) << x << ", " << z;
+    }
+
+    // A bench dropped there goes back to the list, unpaid.
+    const int coins = Amount(Live(), "Coin");
+    Play("tap ButtonBuildMenu\nwait 0.6\ntap ButtonDecoration\nwait 0.6\ndrag BuildList_Deco_Bench Tile_22_22\nwait 1");
+    Play("expect screen.windows has UIBuildingsList\ntap ButtonClose\nwait 1");
+    EXPECT_EQ(App::CurrentSaveData().Buildings.size(), 27);
+    EXPECT_EQ(Amount(Live(), "Coin"), coins);
+
+    // The bench that stands in the town is moved there and goes home.
+    const Vec3 home = GameEvents::GetFirstBuildingById("Deco_Bench")->BuildingSave.Position;
+    Play("look Tile_19_19\ncarry Deco_Bench Tile_22_22\nwait 1");
+    EXPECT_EQ(GameEvents::GetFirstBuildingById("Deco_Bench")->BuildingSave.Position, home);
+    ExpectEachOnGroundOfItsOwn();
+    Play("away 1");
+    driver.Quit();
+
+    Ship("Buildings")();
+    Play("wait 0.1");
+    EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("aside"))));
+    EXPECT_EQ(Live()["Buildings"], town["Buildings"]);
+    ExpectEachOnGroundOfItsOwn();
+}
+
+// As a file written before kept buildings held their ground may have it: the later one waits in the save, where it
+// holds its own ground, until the earlier one has moved off.
+TEST_F(KeptItemsTest, ABuildingOnTheGroundOfAnotherWaitsAsideUntilItIsFree)
+{
+    Value town = Town();
+    Value bench = town["Buildings"].Items().at(16);
+    ASSERT_EQ(bench["BuildingSave"]["DefId"], Value("Deco_Bench"));
+    bench.Find("BuildingSave")->Set("Position", Value::Map({{"x", 22.5}, {"y", 0.0}, {"z", 22.0}}));
+    town.Find("Buildings")->Add(bench);
+    Arrange(town);
+    Play("look Tile_22_22\nwait 0.5");
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Save_1.dat keeping building 28 aside in the save until its "
+                                                      "ground is free: it stands on the ground of building 18 "
+                                                      "(Factory_Jam)")));
+    EXPECT_EQ(App::CurrentSaveData().Buildings.size(), 28);
+    ExpectEachOnGroundOfItsOwn();
+
+    Play("carry Factory_Jam Tile_22_27\nwait 0.5\ntap PlacementControls/ButtonOk\nwait 1");
+    EXPECT_EQ(GameEvents::GetFirstBuildingById("Factory_Jam")->BuildingSave.Position, Vec3(22, 0, 27));
+    EXPECT_FALSE(IsFree(22, 22));
+    EXPECT_FALSE(IsFree(23, 22));
+    EXPECT_TRUE(IsFree(21, 22));
+    Play("away 1");
+    EXPECT_EQ(Written()["Buildings"].Items().at(28), bench);
+
+    driver.Restart();
+    Play("wait 0.1");
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    EXPECT_EQ(Live()["Buildings"].Items().at(28), bench);
+    ExpectEachOnGroundOfItsOwn();
+}
+
+// The hat that the tables lack goes to the wardrobe once its minion wears another, as undressing puts it there.
+TEST_F(KeptItemsTest, AKeptSkinGoesToTheWardrobeWhenItsMinionWearsAnother)
+{
+    const Value town = Town();
+    ASSERT_EQ(Amount(town, "Skin_ChefHat"), 0);
+    Arrange(town);
+    Hide("Skins", "Skin_ChefHat")();
+    Play("wait 0.1");
+    TakeWarnings();
+    const auto& minions = App::MinionsManager().Minions();
+    const auto nana = std::ranges::find_if(minions, [](const auto& minion) { return minion->Save->Name == "Nana Jr"; });
+    ASSERT_NE(nana, minions.end());
+    ASSERT_TRUE(App::MinionsManager().BuyAndEquipSkin(**nana, App::Definitions().GetSkinDefinition("Skin_Bow")));
+    Play("away 1");
+    EXPECT_EQ(Written()["Minions"]["Minions"].Items().at(1)["Head"], Value("Skin_Bow"));
+    EXPECT_EQ(Amount(Written(), "Skin_ChefHat"), 1);
+    driver.Quit();
+
+    Ship("Skins")();
+    Play("wait 0.1");
+    EXPECT_EQ(Amount(Live(), "Skin_ChefHat"), 1);
+}
+
+// A spent tree whose fruit the tables lack is cleared; the fruit is the player's, kept aside like any they hold.
+TEST_F(KeptItemsTest, KeptFruitOfAClearedTreeIsThePlayers)
+{
+    Value town = Town();
+    Value& tree = town.Find("Buildings")->Items().at(21);
+    ASSERT_EQ(tree["BuildingSave"]["DefId"], Value("Tree"));
+    tree.Find("BuildingSave")->Set("ProductionLimitLeft", 0);
+    tree.Find("BuildingSave")->Set("Queue", Value::List());
+    const int cherries = Amount(town, "Cherry");
+    Arrange(town);
+    Hide("Products", "Cherry")();
+    Play("look Tile_13_3\nwait 0.5\ntap Built/Tree\nwait 1\nexpect screen.windows has UIWindowTreeRemove");
+    Play("drag Tool Built/Tree\nwait 6\naway 1");
+    // The other trees have nothing to grow without the table's fruit.
+    TakeErrors();
+    TakeWarnings();
+    EXPECT_EQ(App::CurrentSaveData().Buildings.size(), 27);
+    EXPECT_EQ(Amount(Written(), "Cherry"), cherries + 1);
+    driver.Quit();
+
+    Ship("Products")();
+    Play("wait 0.1");
+    EXPECT_EQ(Amount(Live(), "Cherry"), cherries + 1);
+}
+
+// The town forgets no clearing for want of a row: the bush stays gone, and nothing is left of it to tap.
+TEST_F(KeptItemsTest, ARemovedBlockerThatTheTablesLackStaysRemoved)
+{
+    const Value town = Town();
+    Arrange(town);
+    Hide("Blockers", "Bush_02")();
+    Play("wait 0.5");
+    EXPECT_FALSE(Scene::Root().Find("Bush_02"));
+    EXPECT_EQ(Live()["RemovedBlockers"], town["RemovedBlockers"]);
+    Play("away 1");
+    EXPECT_EQ(Written()["RemovedBlockers"], town["RemovedBlockers"]);
+    EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("blocker"))));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 } // namespace grellan
