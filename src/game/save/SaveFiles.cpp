@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <zlib.h>
 
@@ -21,6 +24,8 @@ constexpr std::array FileIds = {0, 1};
 constexpr std::size_t CheckDigits = 8;
 // What JSON allows after the root, and an editor may add on saving
 constexpr std::string_view WhiteSpace = " \t\n\r";
+// What is left of a file that was cut off before anything was written, or whose blocks the disk lost
+constexpr std::string_view Blank{" \t\n\r\0", 5};
 
 std::string CheckValueOf(std::string_view bytes)
 {
@@ -64,6 +69,8 @@ struct Candidate {
     Value contents;
     std::int64_t utcTick = 0;
     std::string fault;
+    // The same, without the file's name
+    std::string reason;
     // The check key, when the fault is that the file fails its check
     std::string checkKey;
 
@@ -76,6 +83,8 @@ struct Candidate {
             } catch (const Files::ReadError& refused) {
                 throw Error(refused.Reason());
             }
+            if (text.find_first_not_of(Blank) == std::string::npos)
+                throw Error("it is empty");
             contents = ParseJson(text);
             if (!contents.IsMap() || contents.Entries().empty())
                 throw Error("it holds no saved game");
@@ -91,7 +100,8 @@ struct Candidate {
             if (fault.empty())
                 step();
         } catch (const Error& error) {
-            fault = fmt::format("{} ({})", SaveFiles::PathOf(id), error.what());
+            reason = error.what();
+            fault = fmt::format("{} ({})", SaveFiles::PathOf(id), reason);
             if (const auto* seal = dynamic_cast<const BrokenSeal*>(&error))
                 checkKey = seal->key;
         }
@@ -181,10 +191,10 @@ bool SaveFiles::Read(const std::function<void(const Value& file, const std::stri
     const int named = StoredSettings::GetInt(SaveIdentifier, -1);
     const bool namedIsMissing = std::ranges::find(FileIds, named) != FileIds.end() && !Files::Exists(PathOf(named));
 
-    std::string faults;
+    std::vector<NoneReadable::File> faults;
     for (Candidate& file : candidates) {
         if (!file.Attempt([&] { accept(file.contents, PathOf(file.id)); })) {
-            faults += " " + file.fault;
+            faults.push_back({PathOf(file.id), file.reason});
             continue;
         }
         // The candidates come newest first, so any one set aside was newer than this.
@@ -200,9 +210,20 @@ bool SaveFiles::Read(const std::function<void(const Value& file, const std::stri
         return true;
     }
     const auto sealed = std::ranges::find_if(candidates, [](const Candidate& file) { return !file.checkKey.empty(); });
-    if (sealed != candidates.end())
-        faults += fmt::format(". {}.", sealed->HandEdited());
-    throw Error("No save file can be read:{}", faults);
+    throw NoneReadable(std::move(faults), sealed != candidates.end() ? sealed->HandEdited() + "." : "");
+}
+
+SaveFiles::NoneReadable::NoneReadable(std::vector<File> files, std::string advice)
+    : Error("No save file can be read:{}{}", Joined(files), advice.empty() ? "" : ". " + advice),
+      Reasons(std::move(files)), Advice(std::move(advice))
+{}
+
+std::string SaveFiles::NoneReadable::Joined(const std::vector<File>& files)
+{
+    std::string joined;
+    for (const File& file : files)
+        joined += fmt::format(" {} ({})", file.path, file.reason);
+    return joined;
 }
 
 void SaveFiles::Write(std::string_view json)
@@ -221,11 +242,23 @@ void SaveFiles::Delete()
 
 std::vector<std::string> SaveFiles::SetAside()
 {
-    std::vector<std::string> spares;
-    for (const int id : FileIds) {
-        if (Files::Exists(PathOf(id)))
-            spares.push_back(Files::SetAside(PathOf(id)));
+    std::vector<std::pair<std::string, std::string>> moved;
+    try {
+        for (const int id : FileIds) {
+            if (Files::Exists(PathOf(id)))
+                moved.emplace_back(PathOf(id), Files::SetAside(PathOf(id)));
+        }
+    } catch (const Error&) {
+        // All or nothing: the files of one town stay together.
+        for (const auto& [path, spare] : moved) {
+            if (rename(spare.c_str(), path.c_str()) != 0)
+                Logger::Error(fmt::format("Cannot move {} back to {}: {}", spare, path, std::strerror(errno)));
+        }
+        throw;
     }
+    std::vector<std::string> spares;
+    for (const auto& [path, spare] : moved)
+        spares.push_back(spare);
     return spares;
 }
 
