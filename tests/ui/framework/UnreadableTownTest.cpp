@@ -8,6 +8,7 @@
 #include "host/platform/StillScreen.h"
 #include "host/tween/Tween.h"
 #include "support/OnlineTest.h"
+#include "support/Sight.h"
 #include "support/WithoutFileRights.h"
 #include "ui/framework/UILoading.h"
 
@@ -214,6 +215,43 @@ TEST_F(UnreadableTownTest, ASetAsideIsAllOrNothing)
     EXPECT_FALSE(Files::Exists(DataPath("Save_0.dat.unreadable")));
     EXPECT_TRUE(std::filesystem::is_directory(DataPath("Save_1.dat")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot set")));
+}
+
+// At each size, the card with the most to say stands whole on the screen and clear of the title and the sweets.
+TEST_F(UnreadableTownTest, TheCardStandsWholeAndClearOfTheSweets)
+{
+    for (const Int2 size : {Int2{540, 960}, Int2{1280, 720}, Int2{1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        driver.Options().host.screenSize = size;
+        std::filesystem::remove_all(driver.Options().host.dataFolder);
+        std::filesystem::create_directory(driver.Options().host.dataFolder);
+        DamageTheSave(/*bothFiles*/ true);
+        FailureScreen();
+        chmod(driver.Options().host.dataFolder.c_str(), 0500);
+        {
+            const WithoutFileRights asAPlayer;
+            Play("tap NewTown \n wait 1");
+        }
+        chmod(driver.Options().host.dataFolder.c_str(), 0700);
+        TakeErrors();
+        const auto& loading = *Scene::FindComponent<UILoading>();
+        ASSERT_TRUE(loading.RefusalText->Object().IsActive());
+        std::vector<Sighting> card, others;
+        for (const Sighting& seen : Widgets::InPaintOrder()) {
+            if (seen.Graphic->Object().IsWithin(*loading.Failure))
+                card.push_back(seen);
+            else if (seen.Graphic->Object().IsWithin(*loading.Failure->Parent()))
+                others.push_back(seen);
+        }
+        ASSERT_FALSE(others.empty());
+        for (const Sighting& seen : card) {
+            EXPECT_FALSE(Sight::IsCut(seen)) << seen.Graphic->Object().Path();
+            for (const Sighting& other : others)
+                EXPECT_FALSE(Sight::Meet(seen, other))
+                    << seen.Graphic->Object().Path() << " meets " << other.Graphic->Object().Path();
+        }
+        driver.Quit();
+    }
 }
 
 // A file that holds nothing says so, rather than how JSON fails on it.
