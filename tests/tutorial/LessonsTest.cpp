@@ -143,19 +143,27 @@ protected:
         const auto hand = std::ranges::find_if(hands, [](const auto& one) { return one->ShownStroke().has_value(); });
         if (hand == hands.end())
             return;
-        bool atStart = false, atEnd = false;
-        for (double seconds = 0; seconds < HandLoopSeconds && *hand && !(atStart && atEnd);
+        // An end counts once the hand has been seen resting there, not while it swells on its way in or out.
+        bool seenAtStart = false, seenAtEnd = false;
+        const auto shown = [&] { return *hand && (*hand)->ShownStroke(); };
+        for (double seconds = 0; seconds < HandLoopSeconds && shown() && !(seenAtStart && seenAtEnd);
              seconds += Driver::FrameTime) {
             const auto& stroke = *(*hand)->ShownStroke();
             const Vec2 tip = (*hand)->ShownTip();
             const bool start = glm::distance(tip, stroke.From) < Sight::Touch;
             const bool end = glm::distance(tip, stroke.To) < Sight::Touch;
-            atStart |= start;
-            atEnd |= end;
             // Pressing and lifting, it swells and fades.
-            if ((start || end) && IsAtRest(**hand, "Hand") && !ExpectClearOfTexts((*hand)->Object()))
-                return;
+            if ((start || end) && IsAtRest(**hand, "Hand")) {
+                if (!ExpectClearOfTexts((*hand)->Object()))
+                    return;
+                seenAtStart |= start;
+                seenAtEnd |= end;
+            }
             driver.Frames();
+        }
+        if (shown()) {
+            EXPECT_TRUE(seenAtStart) << "The hand never rests at its start";
+            EXPECT_TRUE(seenAtEnd) << "The hand never rests at its end";
         }
     }
 
@@ -250,14 +258,16 @@ TEST_F(LessonsTest, MakeUpForSpentGoods)
 // every field in one stroke, and the lessons go on from there.
 TEST_F(LessonsTest, SowAndReapEveryFieldInOneStrokeAsTheLinesSay)
 {
+    // The hand presses a little off the middle of what it drags, so as to leave the words around it to be read.
+    constexpr float PressedOffCentre = 10;
     const auto fields = [](const std::string& name) { return VisualElement::GetAll(name).size(); };
-    const auto handFrom = [](const std::string& name) {
+    const auto handFrom = [&](const std::string& name) {
         const auto start = VisualElement::Get(name);
         if (!start || !start->Object().IsActive())
             return false;
         return std::ranges::any_of(Scene::Root().GetComponentsInChildren<TutorialArrow>(), [&](const auto& hand) {
             return hand->ShownStroke() && !hand->Object().IsDoomed() &&
-                   glm::distance(hand->ShownStroke()->From, Targets::Locate(name)) < 1;
+                   glm::distance(hand->ShownStroke()->From, Targets::Locate(name)) < PressedOffCentre;
         });
     };
     const struct {

@@ -63,8 +63,9 @@ public:
         bool found = false;
         try {
             found = _files.Read(accept);
-        } catch (const std::exception&) {
-            _unreadable = !taken;
+        } catch (const SaveFiles::NoneReadable& none) {
+            if (!taken)
+                _unreadable = none;
             throw;
         }
         if (!found)
@@ -73,7 +74,9 @@ public:
     }
 
     // Whether there were save files at start-up and none could be read. They are kept as they were.
-    bool IsUnreadable() const { return _unreadable; }
+    bool IsUnreadable() const { return _unreadable.has_value(); }
+    // Each of them with its reason
+    const std::optional<SaveFiles::NoneReadable>& Unreadable() const { return _unreadable; }
 
     // Moves the files that could not be read to names of their own, so that the next start makes a new player's town
     // and no save of it ever writes over them. Gives the new names. Throws when the disk refuses.
@@ -184,7 +187,7 @@ private:
     SaveFiles _files{ClassOf<T>()};
     bool _loaded = false;
     std::optional<Files::Refusal> _lastFailure;
-    bool _unreadable = false;
+    std::optional<SaveFiles::NoneReadable> _unreadable;
 };
 
 } // namespace grellan

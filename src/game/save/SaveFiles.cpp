@@ -8,6 +8,8 @@
 #include "host/platform/StoredSettings.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <unordered_set>
 #include <utility>
@@ -24,8 +26,9 @@ constexpr std::size_t CheckDigits = 8;
 constexpr std::string_view WhiteSpace = " \t\n\r";
 // What an editor may put before the root
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-// After the root: white space, and the zeros with which a crash may have filled the file's tail
-constexpr std::string_view Trailing{" \t\n\r\0", 5};
+// White space, and the zeros with which a crash may have filled a file's tail or a lost block: after the root it is
+// no damage, and a file of nothing else is empty
+constexpr std::string_view Blank{" \t\n\r\0", 5};
 
 std::string CheckValueOf(std::string_view bytes)
 {
@@ -45,7 +48,7 @@ std::string_view RootOf(std::string_view file)
     if (file.starts_with(ByteOrderMark))
         file.remove_prefix(ByteOrderMark.size());
     file.remove_prefix(std::min(file.find_first_not_of(WhiteSpace), file.size()));
-    return file.substr(0, file.find_last_not_of(Trailing) + 1);
+    return file.substr(0, file.find_last_not_of(Blank) + 1);
 }
 
 // The check value's form, whatever became of its digits.
@@ -112,6 +115,8 @@ struct Candidate {
     Value contents;
     std::int64_t utcTick = 0;
     std::string fault;
+    // The same, without the file's name
+    std::string reason;
     // The check key, when the fault is that the file fails its check
     std::string checkKey;
 
@@ -124,6 +129,8 @@ struct Candidate {
             } catch (const Files::ReadError& refused) {
                 throw Error(refused.Reason());
             }
+            if (text.find_first_not_of(Blank) == std::string::npos)
+                throw Error("it is empty");
             contents = ParseJson(text);
             if (!contents.IsMap() || contents.Entries().empty())
                 throw Error("it holds no saved game");
@@ -141,11 +148,13 @@ struct Candidate {
             if (fault.empty())
                 step();
         } catch (const Error& error) {
-            fault = fmt::format("{} ({})", SaveFiles::PathOf(id), error.what());
+            reason = error.what();
+            fault = fmt::format("{} ({})", SaveFiles::PathOf(id), reason);
             if (const auto* seal = dynamic_cast<const BrokenSeal*>(&error))
                 checkKey = seal->key;
         } catch (const std::exception& error) {
-            fault = fmt::format("{} (the game could not make sense of it: {})", SaveFiles::PathOf(id), error.what());
+            reason = fmt::format("the game could not make sense of it: {}", error.what());
+            fault = fmt::format("{} ({})", SaveFiles::PathOf(id), reason);
         }
         return fault.empty();
     }
@@ -236,10 +245,10 @@ bool SaveFiles::Read(const std::function<void(const Value& file, const std::stri
     const int named = StoredSettings::GetInt(SaveIdentifier, -1);
     const bool namedIsMissing = std::ranges::find(FileIds, named) != FileIds.end() && !Files::Exists(PathOf(named));
 
-    std::string faults;
+    std::vector<NoneReadable::File> faults;
     for (Candidate& file : candidates) {
         if (!file.Attempt([&] { accept(file.contents, PathOf(file.id)); })) {
-            faults += " " + file.fault;
+            faults.push_back({PathOf(file.id), file.reason});
             continue;
         }
         // The candidates come newest first, so any one set aside was newer than this.
@@ -255,9 +264,20 @@ bool SaveFiles::Read(const std::function<void(const Value& file, const std::stri
         return true;
     }
     const auto sealed = std::ranges::find_if(candidates, [](const Candidate& file) { return !file.checkKey.empty(); });
-    if (sealed != candidates.end())
-        faults += fmt::format(". {}.", sealed->HandEdited());
-    throw Error("No save file can be read:{}", faults);
+    throw NoneReadable(std::move(faults), sealed != candidates.end() ? sealed->HandEdited() + "." : "");
+}
+
+SaveFiles::NoneReadable::NoneReadable(std::vector<File> files, std::string advice)
+    : Error("No save file can be read:{}{}", Joined(files), advice.empty() ? "" : ". " + advice),
+      Reasons(std::move(files)), Advice(std::move(advice))
+{}
+
+std::string SaveFiles::NoneReadable::Joined(const std::vector<File>& files)
+{
+    std::string joined;
+    for (const File& file : files)
+        joined += fmt::format(" {} ({})", file.path, file.reason);
+    return joined;
 }
 
 void SaveFiles::Write(std::string_view json)
@@ -276,11 +296,23 @@ void SaveFiles::Delete()
 
 std::vector<std::string> SaveFiles::SetAside()
 {
-    std::vector<std::string> spares;
-    for (const int id : FileIds) {
-        if (Files::Exists(PathOf(id)))
-            spares.push_back(Files::SetAside(PathOf(id)));
+    std::vector<std::pair<std::string, std::string>> moved;
+    try {
+        for (const int id : FileIds) {
+            if (Files::Exists(PathOf(id)))
+                moved.emplace_back(PathOf(id), Files::SetAside(PathOf(id)));
+        }
+    } catch (const Error&) {
+        // All or nothing: the files of one town stay together.
+        for (const auto& [path, spare] : moved) {
+            if (rename(spare.c_str(), path.c_str()) != 0)
+                Logger::Error(fmt::format("Cannot move {} back to {}: {}", spare, path, std::strerror(errno)));
+        }
+        throw;
     }
+    std::vector<std::string> spares;
+    for (const auto& [path, spare] : moved)
+        spares.push_back(spare);
     return spares;
 }
 

@@ -21,6 +21,21 @@ namespace grellan {
 // read as it stands.
 class SaveFiles {
 public:
+    // Why no file could be read: each file with its reason, and what a person who edited one by hand can do.
+    struct NoneReadable : Error {
+        struct File {
+            std::string path, reason;
+        };
+        NoneReadable(std::vector<File> files, std::string advice);
+
+        std::vector<File> Reasons;
+        // Empty unless a file failed its check
+        std::string Advice;
+
+    private:
+        static std::string Joined(const std::vector<File>& files);
+    };
+
     static constexpr std::string_view CheckKey = "Checksum";
     // No town comes near it.
     static constexpr std::size_t LargestFile = 16 << 20;
@@ -40,8 +55,8 @@ public:
 
     // Hands the current file to `accept`, with each key that a map repeats read as its last; if that file is lost,
     // damaged or `accept` throws anything, the newest other one that it takes. False when there is no file at all.
-    // Throws, and touches nothing, when there are files and none can be read. A file that cannot be read is set aside
-    // once another is taken.
+    // Throws NoneReadable, and touches nothing, when there are files and none can be read. A file that cannot be read
+    // is set aside once another is taken.
     bool Read(const std::function<void(const Value& file, const std::string& path)>& accept);
     // When the newest file was set aside at the read, or the one that the setting names was missing: the time of the
     // one read instead, in UTC ticks.
@@ -52,7 +67,8 @@ public:
     void Write(std::string_view json);
     static void Delete();
     // Moves each file there is to a free name beside it, which no write takes, and gives those names. It deletes
-    // nothing, so that a player who starts anew still has the files of the old town.
+    // nothing, so that a player who starts anew still has the files of the old town. Throws when the disk refuses, with
+    // every file back where it was.
     static std::vector<std::string> SetAside();
 
 private:

@@ -7,8 +7,9 @@
 
 namespace grellan {
 
-// Covers the screen during start-up, and says why if that fails. When the save could not be read, it offers a new
-// town, which keeps the old files under names of their own, or to quit, which touches nothing.
+// Covers the screen during start-up, and says why if that fails. A failed start can be tried again, which starts the
+// game anew in the same window, or left, which touches nothing. When the save could not be read, it also offers a new
+// town, which keeps the old files under names of their own.
 class UILoading : public VostrelUIBehaviour {
     CLASS(UILoading, VostrelUIBehaviour);
 
@@ -16,14 +17,22 @@ public:
     Ref<CanvasGroup> Group;
     Ref<Slider> Progress;
     Ref<SceneObject> Failure;
+    // Why the start failed
     Ref<Text> FailureText;
-    // What is said and offered only when the save could not be read
-    Ref<SceneObject> Unreadable;
-    FIELDS(Group, Progress, Failure, FailureText, Unreadable);
+    // Each save file that could not be read, with its reason
+    Ref<Text> ReasonsText;
+    // Why a new town could not be made, under the reasons
+    Ref<Text> RefusalText;
+    // What still holds, and what the player can do
+    Ref<Text> HintText;
+    // Offered only when the save could not be read
+    Ref<SceneObject> NewTown;
+    FIELDS(Group, Progress, Failure, FailureText, ReasonsText, RefusalText, HintText, NewTown);
 
     void StartNewTown();
+    void TryAgain();
     void Quit();
-    ACTIONS(StartNewTown, Quit);
+    ACTIONS(StartNewTown, TryAgain, Quit);
 
     bool IsShown() const { return Group->Object().IsActiveSelf(); }
 
@@ -31,7 +40,7 @@ private:
     void OnCreated() override;
     void OnLoadingCompleted() override;
     void ShowFailure(const std::string& message);
-    void SayWhy(const std::string& message);
+    void SayRefusal(const std::string& refusal);
 };
 
 } // namespace grellan

@@ -8,6 +8,7 @@
 #include "host/platform/StillScreen.h"
 #include "host/tween/Tween.h"
 #include "support/OnlineTest.h"
+#include "support/Sight.h"
 #include "support/WithoutFileRights.h"
 #include "ui/framework/UILoading.h"
 
@@ -20,17 +21,38 @@ namespace {
 using namespace testing;
 
 constexpr std::string_view Damage = "it changed after the game wrote it: its check value does not match";
-constexpr std::string_view Advice = ". A save edited by hand is read once its \"Checksum\" key is deleted.";
+constexpr std::string_view Advice = "A save edited by hand is read once its \"Checksum\" key is deleted.";
+
+struct Entry {
+    std::string contents;
+    std::filesystem::file_time_type written;
+    bool operator==(const Entry&) const = default;
+};
+
+// The game's files. The stand-in for the phone's notifications clears them whenever the game opens, as a phone
+// clears those it has shown.
+std::map<std::string, Entry> FolderOf(const std::string& folder)
+{
+    std::map<std::string, Entry> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != "notifications.json")
+            files[entry.path().filename()] = {Files::Read(entry.path()).value_or("?"), entry.last_write_time()};
+    }
+    return files;
+}
+
+// The texts or the names of the buttons that the driver's "screen" reports
+std::vector<std::string> Listed(const Value& screen, const std::string& what)
+{
+    std::vector<std::string> shown;
+    for (const Value& item : screen[what].Items())
+        shown.push_back(what == "texts" ? item.AsText() : item["name"].AsText());
+    return shown;
+}
 
 // A town that the game saved at level 7 and quit, with one digit of its file changed, as a player found it.
 class UnreadableTownTest : public GameTest {
 protected:
-    struct Entry {
-        std::string contents;
-        std::filesystem::file_time_type written;
-        bool operator==(const Entry&) const = default;
-    };
-
     std::string DataPath(std::string_view name) { return fmt::format("{}/{}", driver.Options().host.dataFolder, name); }
 
     // The damaged file's bytes
@@ -49,33 +71,15 @@ protected:
         return file;
     }
 
-    // The game's files. The stand-in for the phone's notifications clears them whenever the game opens, as a phone
-    // clears those it has shown.
-    std::map<std::string, Entry> Folder()
-    {
-        std::map<std::string, Entry> files;
-        for (const auto& entry : std::filesystem::directory_iterator(driver.Options().host.dataFolder)) {
-            if (entry.path().filename() != "notifications.json")
-                files[entry.path().filename()] = {Files::Read(entry.path()).value_or("?"), entry.last_write_time()};
-        }
-        return files;
-    }
-
-    std::vector<std::string> Shown(const std::string& what)
-    {
-        std::vector<std::string> shown;
-        const Value screen = Play("screen");
-        for (const Value& item : screen[what].Items())
-            shown.push_back(what == "texts" ? item.AsText() : item["name"].AsText());
-        return shown;
-    }
+    std::map<std::string, Entry> Folder() { return FolderOf(driver.Options().host.dataFolder); }
+    std::vector<std::string> Shown(const std::string& what) { return Listed(Play("screen"), what); }
 
     // What the failure screen says, once each start has logged its failure.
     std::vector<std::string> FailureScreen()
     {
         const auto texts = Shown("texts");
         EXPECT_THAT(texts, Each(Not(HasSubstr(driver.Options().host.dataFolder))));
-        EXPECT_THAT(Shown("buttons"), IsSupersetOf({"NewTown", "Quit"}));
+        EXPECT_THAT(Shown("buttons"), IsSupersetOf({"NewTown", "TryAgain", "Quit"}));
         EXPECT_THAT(driver.StartUpError(), Optional(HasSubstr("No save file can be read")));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No save file can be read")));
         return texts;
@@ -94,12 +98,18 @@ TEST_F(UnreadableTownTest, ANewTownSetsTheOldFilesAsideWhereNoSaveOfItGoes)
         {"one file",
          false,
          {},
-         {fmt::format("No save file can be read:\nSave_1.dat ({}){}", Damage, Advice)},
+         {"No save file can be read:", fmt::format("\u2022 Save_1.dat ({})", Damage),
+          fmt::format("{}\nYour town stays in its file, untouched. A new town sets the file aside under a name of its "
+                      "own; nothing is deleted.",
+                      Advice)},
          {"Save_1.dat.unreadable"}},
         {"both files, beside one set aside before",
          true,
          "older",
-         {fmt::format("No save file can be read:\nSave_1.dat ({0})\nSave_0.dat ({0}){1}", Damage, Advice)},
+         {fmt::format("\u2022 Save_1.dat ({0})\n\u2022 Save_0.dat ({0})", Damage),
+          fmt::format("{}\nYour town stays in its two files, untouched. A new town sets both files aside under names "
+                      "of their own; nothing is deleted.",
+                      Advice)},
          {"Save_0.dat.unreadable", "Save_1.dat.unreadable2"}},
     };
     for (const auto& row : cases) {
@@ -160,11 +170,14 @@ TEST_F(UnreadableTownTest, QuittingTouchesNothingAndTheNextStartSaysTheSame)
     }
 }
 
+// The reasons stay, the refusal comes under them, and the hint says what still holds and what the player can do.
 TEST_F(UnreadableTownTest, ASetAsideThatTheDiskRefusesSaysWhyAndStaysOnTheScreen)
 {
-    DamageTheSave();
+    DamageTheSave(/*bothFiles*/ true);
     const auto before = Folder();
-    FailureScreen();
+    const auto said = FailureScreen();
+    const auto reasons = std::ranges::find_if(said, [](const std::string& text) { return text.starts_with("\u2022"); });
+    ASSERT_NE(reasons, said.end());
     chmod(driver.Options().host.dataFolder.c_str(), 0500);
     {
         const WithoutFileRights asAPlayer;
@@ -172,9 +185,86 @@ TEST_F(UnreadableTownTest, ASetAsideThatTheDiskRefusesSaysWhyAndStaysOnTheScreen
     }
     chmod(driver.Options().host.dataFolder.c_str(), 0700);
     EXPECT_TRUE(driver.StartUpError());
-    EXPECT_THAT(Shown("texts"), Contains("Cannot set Save_1.dat aside: Permission denied"));
+    const auto texts = Shown("texts");
+    EXPECT_THAT(texts, IsSupersetOf<std::vector<std::string>>(
+                           {"No save file can be read:", *reasons, "Cannot set Save_0.dat aside: Permission denied"}));
+    EXPECT_THAT(texts, Contains(fmt::format("{}\nNothing was moved: your town stays in its two files, untouched. Quit, "
+                                            "then free the game's folder so that it can be written, or copy the files "
+                                            "elsewhere.",
+                                            Advice)));
+    EXPECT_THAT(texts, Not(Contains(HasSubstr("A new town sets"))));
+    EXPECT_THAT(Shown("buttons"), IsSupersetOf({"NewTown", "TryAgain", "Quit"}));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
     EXPECT_EQ(Folder(), before);
+}
+
+// When the disk refuses the second file, the first comes back: the files of one town stay together.
+TEST_F(UnreadableTownTest, ASetAsideIsAllOrNothing)
+{
+    const std::string damaged = DamageTheSave(/*bothFiles*/ true);
+    // A folder cannot be moved over a link, and a link to nowhere is no file to step around.
+    std::filesystem::remove(DataPath("Save_1.dat"));
+    std::filesystem::create_directory(DataPath("Save_1.dat"));
+    std::filesystem::create_symlink("nowhere", DataPath("Save_1.dat.unreadable"));
+    Play("screen");
+    TakeErrors();
+    Play("tap NewTown \n wait 1");
+    EXPECT_TRUE(driver.StartUpError());
+    EXPECT_THAT(Shown("texts"), Contains(StartsWith("Cannot set Save_1.dat aside: ")));
+    EXPECT_EQ(Files::Read(DataPath("Save_0.dat")), damaged);
+    EXPECT_FALSE(Files::Exists(DataPath("Save_0.dat.unreadable")));
+    EXPECT_TRUE(std::filesystem::is_directory(DataPath("Save_1.dat")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot set")));
+}
+
+// At each size, the card with the most to say stands whole on the screen and clear of the title and the sweets.
+TEST_F(UnreadableTownTest, TheCardStandsWholeAndClearOfTheSweets)
+{
+    for (const Int2 size : {Int2{540, 960}, Int2{1280, 720}, Int2{1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        driver.Options().host.screenSize = size;
+        std::filesystem::remove_all(driver.Options().host.dataFolder);
+        std::filesystem::create_directory(driver.Options().host.dataFolder);
+        DamageTheSave(/*bothFiles*/ true);
+        FailureScreen();
+        chmod(driver.Options().host.dataFolder.c_str(), 0500);
+        {
+            const WithoutFileRights asAPlayer;
+            Play("tap NewTown \n wait 1");
+        }
+        chmod(driver.Options().host.dataFolder.c_str(), 0700);
+        TakeErrors();
+        const auto& loading = *Scene::FindComponent<UILoading>();
+        ASSERT_TRUE(loading.RefusalText->Object().IsActive());
+        std::vector<Sighting> card, others;
+        for (const Sighting& seen : Widgets::InPaintOrder()) {
+            if (seen.Graphic->Object().IsWithin(*loading.Failure))
+                card.push_back(seen);
+            else if (seen.Graphic->Object().IsWithin(*loading.Failure->Parent()))
+                others.push_back(seen);
+        }
+        ASSERT_FALSE(others.empty());
+        for (const Sighting& seen : card) {
+            EXPECT_FALSE(Sight::IsCut(seen)) << seen.Graphic->Object().Path();
+            for (const Sighting& other : others)
+                EXPECT_FALSE(Sight::Meet(seen, other))
+                    << seen.Graphic->Object().Path() << " meets " << other.Graphic->Object().Path();
+        }
+        driver.Quit();
+    }
+}
+
+// A file that holds nothing says so, rather than how JSON fails on it.
+TEST_F(UnreadableTownTest, AnEmptyFileSaysItIsEmpty)
+{
+    for (const std::string_view empty : {std::string_view(""), std::string_view("\0\0\0\n", 4)}) {
+        DamageTheSave();
+        Files::Replace(DataPath("Save_1.dat"), empty);
+        EXPECT_THAT(FailureScreen(), Contains("\u2022 Save_1.dat (it is empty)"));
+        driver.Quit();
+        std::filesystem::remove_all(driver.Options().host.dataFolder);
+        std::filesystem::create_directory(driver.Options().host.dataFolder);
+    }
 }
 
 // The screen holds still: it is drawn when it shows, and while a finger or a motion changes it and a moment after, each
@@ -224,21 +314,66 @@ TEST_F(UnreadableTownTest, TheScreenIsDrawnOnlyWhenItChanges)
     EXPECT_EQ(runs().first, (std::vector{Complete, None}));
 }
 
-using UnreadableTownOnline = OnlineTest;
+using FailedStartOnline = OnlineTest;
 
-// Only a save that cannot be read is set aside: a start that the server stops leaves a good one where it is.
-TEST_F(UnreadableTownOnline, AnotherFailureOffersNoNewTown)
+// A start that a server stops offers to try again and to quit, never a new town, which would set a good save aside.
+// Quitting writes nothing; trying again starts anew in the same run, and once the server answers, the town opens.
+TEST_F(FailedStartOnline, OffersToTryAgainAndOpensTheTownOnceTheServerAnswers)
 {
     Play("wait 1");
+    App::CurrentSaveData().PlayerSave.Level = 7;
     driver.Quit();
-    server.On("/login", {Reply{.status = 403}});
     driver.KeepFailedStarts();
-    const Value screen = Play("screen");
-    EXPECT_THAT(driver.StartUpError(), Optional(Eq("Login failed!")));
-    EXPECT_THAT(screen["texts"].Items(), Contains(Value("Login failed!")));
-    for (const Value& button : screen["buttons"].Items())
-        EXPECT_THAT(button["name"].AsText(), Not(AnyOf("NewTown", "Quit")));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Login failed!")));
+    const std::string discovery = driver.Options().backendUrl;
+    const struct {
+        std::string name, path;
+        std::vector<Reply> replies;
+        std::string said;
+        // Where the game is sent instead of the server
+        std::string elsewhere;
+    } cases[] = {
+        {"discovery at a closed port",
+         "/get-endpoints",
+         {},
+         "Get Endpoints from http://127.0.0.1:1/x failed!",
+         "http://127.0.0.1:1/x"},
+        {"discovery refused", "/get-endpoints", {{.status = 500}}, "Get Endpoints from " + discovery + " failed!"},
+        {"login answered with garbage", "/login", {{.body = "<html>\u00ff"}}, "Login failed!"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        server.On(row.path, row.replies);
+        driver.Options().backendUrl = row.elsewhere.empty() ? discovery : row.elsewhere;
+        const auto before = FolderOf(driver.Options().host.dataFolder);
+        for (int start = 0; start < 2; ++start) {
+            const Value screen = Play("screen");
+            EXPECT_EQ(driver.StartUpError(), row.said);
+            EXPECT_THAT(Listed(screen, "texts"),
+                        IsSupersetOf<std::vector<std::string>>(
+                            {row.said, "Nothing of your town was changed. Try again now, or quit and come "
+                                       "back later."}));
+            const auto buttons = Listed(screen, "buttons");
+            EXPECT_THAT(buttons, IsSupersetOf({"TryAgain", "Quit"}));
+            EXPECT_THAT(buttons, Not(Contains("NewTown")));
+            EXPECT_THAT(TakeErrors(), Contains(HasSubstr(row.said)));
+            // The first time, the player leaves; the second, the player tries again while the server still fails.
+            Play(start == 0 ? "tap Quit" : "tap TryAgain");
+            EXPECT_EQ(driver.IsRunning(), start == 1);
+            EXPECT_EQ(FolderOf(driver.Options().host.dataFolder), before);
+        }
+        EXPECT_EQ(driver.StartUpError(), row.said);
+        TakeErrors();
+
+        server.On(row.path, {});
+        driver.Options().backendUrl = discovery;
+        Play("tap TryAgain");
+        ASSERT_TRUE(driver.IsRunning());
+        EXPECT_EQ(driver.StartUpError(), std::nullopt);
+        EXPECT_TRUE(App::IsLoadingCompleted());
+        EXPECT_EQ(App::CurrentSaveData().PlayerSave.Level, 7);
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        driver.Quit();
+    }
 }
 
 } // namespace
