@@ -144,8 +144,6 @@ bool MayHoldAnEscape(std::string_view text)
 struct Reading {
     std::string text;
     std::vector<Offset> from;
-    // Whether a byte it wrote may begin an escape of its own, as "%2541" gives "%41"
-    bool mayReadOn = false;
 };
 
 // Reads each escape of the text once. from is that text's map, or empty when it is the text as given.
@@ -156,13 +154,10 @@ Reading ReadOnce(std::string_view text, const std::vector<Offset>& from)
     reading.text.reserve(text.size());
     reading.from.reserve(text.size() + 1);
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t before = reading.text.size();
         const std::size_t width = BeginsAnEscape(text[at]) ? ReadEscape(text.substr(at), reading.text) : 0;
         if (width == 0)
             reading.text += text[at];
         reading.from.resize(reading.text.size(), origin(at));
-        if (width != 0)
-            reading.mayReadOn = reading.mayReadOn || BeginsAnEscape(reading.text[before]);
         at += std::max<std::size_t>(width, 1);
     }
     reading.from.push_back(origin(text.size()));
@@ -325,13 +320,17 @@ std::string SecretSearch::Strike(std::string text, std::string_view withheld) co
     };
 
     search(text, {});
-    Reading reading{.text = {}, .from = {}, .mayReadOn = MayHoldAnEscape(text)};
-    for (int i = 0; i < MostReadings && reading.mayReadOn; ++i) {
-        const std::size_t before = i == 0 ? text.size() : reading.text.size();
-        reading = ReadOnce(i == 0 ? std::string_view(text) : reading.text, reading.from);
-        if (reading.text.size() == before)
+    // What one reading undoes may make an escape of what stands beside it ("%2541", "\&quot;"), so the text is read
+    // again while that changes it.
+    Reading reading;
+    std::string_view read = text;
+    for (int i = 0; i < MostReadings && MayHoldAnEscape(read); ++i) {
+        Reading next = ReadOnce(read, reading.from);
+        if (next.text.size() == read.size())
             break;
-        search(reading.text, reading.from);
+        search(next.text, next.from);
+        reading = std::move(next);
+        read = reading.text;
     }
     if (reach.empty())
         return text;
