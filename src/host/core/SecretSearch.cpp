@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -136,7 +137,8 @@ std::size_t ReadEscape(std::string_view text, std::string& read)
 
 bool MayHoldAnEscape(std::string_view text)
 {
-    return std::ranges::any_of(text, &BeginsAnEscape);
+    return std::ranges::any_of(std::string_view("%\\&"),
+                               [&](char c) { return std::memchr(text.data(), c, text.size()) != nullptr; });
 }
 
 // A text with its escapes undone, and for each of its bytes where the byte or the escape that gave it starts in the
@@ -201,10 +203,13 @@ PatternSearch::PatternSearch(bool anyCase)
 
 std::int32_t PatternSearch::Next(std::int32_t state, unsigned char symbol) const
 {
+    constexpr std::uint32_t FewEdges = 8;
     const Node& node = _nodes[state];
     const auto first = _edges.begin() + node.firstEdge, last = first + node.edgeCount;
     const auto found =
-        std::lower_bound(first, last, symbol, [](const Edge& e, unsigned char s) { return e.symbol < s; });
+        node.edgeCount <= FewEdges
+            ? std::find_if(first, last, [&](const Edge& e) { return e.symbol == symbol; })
+            : std::lower_bound(first, last, symbol, [](const Edge& e, unsigned char s) { return e.symbol < s; });
     return found != last && found->symbol == symbol ? found->to : -1;
 }
 
