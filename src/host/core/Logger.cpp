@@ -6,13 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <execinfo.h>
-#include <limits>
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
