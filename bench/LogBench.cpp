@@ -27,6 +27,31 @@ void WriteALine(benchmark::State& state)
 }
 BENCHMARK(WriteALine)->Arg(0)->Arg(4);
 
+// A server that issues a long token, nearly all of one byte as Base64 writes zeros, and then sends an error message of
+// megabytes of that byte: a match that starts again at every byte costs the token's length times the message's. The
+// arguments: the token's length, the message's in MiB, and whether the message writes each byte as an HTML character
+// reference, so that the whole of it is read again with its escapes undone.
+void WriteALongMessage(benchmark::State& state)
+{
+    Logger::SetEchoLevel(LogLevel::Exception);
+    const auto tokenLength = static_cast<std::size_t>(state.range(0));
+    const LogSecret token(std::string(tokenLength - 2, 'A') + "Q7");
+    const std::string byte = state.range(2) != 0 ? "&#65;" : "A";
+    std::string message = "[ServerError] ";
+    while (message.size() < static_cast<std::size_t>(state.range(1)) << 20)
+        message += byte;
+    for (auto _ : state)
+        Logger::Info(message);
+    state.counters["bytes"] = static_cast<double>(message.size());
+    Logger::SetEchoLevel(LogLevel::Log);
+}
+BENCHMARK(WriteALongMessage)
+    ->Args({36, 4, 0})
+    ->Args({4000, 4, 0})
+    ->Args({16000, 16, 0})
+    ->Args({4000, 4, 1})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 } // namespace grellan

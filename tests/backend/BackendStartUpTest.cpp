@@ -202,20 +202,31 @@ TEST_F(BackendStartUp, StrikesTheWarehouseCredentialAsTheServerDecodedIt)
     driver.Quit();
 }
 
-// A server's message may hold line breaks and zero bytes. The log writes them escaped, so that the message starts no
-// line of its own, and the error report quotes that same line.
+// A server's message may hold line breaks, zero bytes and bytes that are no UTF-8. The log writes them escaped, so
+// that the message starts no line of its own and every entry is UTF-8, and the error report quotes that same line.
 TEST_F(BackendStartUp, WritesAndReportsAServersMessageAsOneLine)
 {
-    server.On("/start_game",
-              {{R"({"Success":false,"Error":{"Code":7,"ErrorMessage":"no\nFORGED-LINE: all is well\u0000\r"}})"}});
+    const auto reported = [&](std::string_view tag) {
+        std::vector<std::string> texts;
+        for (const auto& report : server.Requests("/applogs/vopa/")) {
+            std::string text = ParseJson(DecodePercents(report.body))["log_string"].AsText();
+            if (text.starts_with(tag))
+                texts.push_back(std::move(text));
+        }
+        return texts;
+    };
+    server.On(
+        "/start_game",
+        {{R"({"Success":false,"Error":{"Code":7,"ErrorMessage":"no\nFORGED-LINE: all is well\u0000\r\u2028x\u2029"}})"}});
+    server.On("/initial_data", {{"not JSON \xC0\x8A\xED\xA0\x80\x9B[2J\xE2\x80\xA8"
+                                 "FORGED \xE2"}});
     Play("wait 2");
-    const std::string written = R"(no\nFORGED-LINE: all is well\0\r)";
-    EXPECT_THAT(TakeErrors(), Contains(AllOf(StartsWith("[ServerError]"), EndsWith(written))));
-
-    std::vector<std::string> reported;
-    for (const auto& report : server.Requests("/applogs/vopa/"))
-        reported.push_back(ParseJson(DecodePercents(report.body))["log_string"].AsText());
-    EXPECT_THAT(reported, Contains(AllOf(StartsWith("[ServerError]"), EndsWith(written))));
+    const std::string written = R"(no\nFORGED-LINE: all is well\0\r\u2028x\u2029)";
+    const std::string unread = R"(not JSON \xc0\x8a\xed\xa0\x80\x9b[2J\u2028FORGED \xe2)";
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(AllOf(StartsWith("[ServerError]"), EndsWith(written))),
+                                    Contains(AllOf(StartsWith("[ServerParseError]"), HasSubstr(unread)))));
+    EXPECT_THAT(reported("[ServerError]"), Contains(EndsWith(written)));
+    EXPECT_THAT(reported("[ServerParseError]"), Contains(HasSubstr(unread)));
     driver.Quit();
 }
 

@@ -20,7 +20,8 @@ struct LogEntry {
 
 // The host's log. Any thread may write; entries go to standard error at once and to listeners on the main thread.
 // Before anyone sees an entry, its secrets are struck, so is the user part of each address in it, its control
-// characters are escaped, so that each entry is one line whatever a server sent, and a long text is cut short.
+// characters and Unicode's line breaks are escaped and each byte that is no UTF-8 written as "\xNN", so that each
+// entry is one line of UTF-8 whatever a server sent, and a long text is cut short.
 class Logger {
 public:
     // What stands in the place of a secret.
@@ -47,9 +48,9 @@ public:
 
 // Keeps a text out of the log for as long as it lives: wherever it stands in an entry's text or stack trace, the
 // entry shows Logger::Withheld instead. For tokens, and for anything else that would let a reader act as the player.
-// It is struck also where a server repeats it escaped: percent-encoded once or twice, with its slashes as "\/", its
-// bytes as JSON escapes or HTML character references, a space and a "+" each for the other as forms write them, and,
-// when it holds letters and digits both, in any case of its letters.
+// It is struck also where a server repeats it escaped, any of its characters in any of these forms, mixed and more
+// than once: percent-encoded, as JSON escapes, as HTML character references, and a space and a "+" each for the
+// other as forms write them; and, when it holds letters and digits both, in any case of its letters.
 // A value shorter than six bytes is not kept, since it would strike ordinary words.
 class LogSecret {
 public:
