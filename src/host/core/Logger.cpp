@@ -68,6 +68,11 @@ std::size_t AuthorityAfter(std::string_view text, std::size_t slash)
         return slash + 2;
     if (slash > 0 && text.substr(slash - 1, 4) == "\\/\\/")
         return slash + 3;
+    // The web requests take a scheme with one slash too, as in "https:/user:password@host".
+    if (slash > 0 && text[slash - 1] == ':')
+        return slash + 1;
+    if (slash > 1 && text.substr(slash - 2, 3) == ":\\/")
+        return slash + 1;
     return std::string_view::npos;
 }
 

@@ -312,6 +312,9 @@ TEST_F(TheLog, WritesTheUserPartOfEachAddressAsStars)
          "[Backend] HttpRequest GET https://***@example.com:8443/get-endpoints requestId=1"},
         {R"({"Url":"https:\/\/user:pa55word@example.com\/login"})", R"({"Url":"https:\/\/***@example.com\/login"})"},
         {"http://u:p@ss@[::1]/ and ftp://token@host", "http://***@[::1]/ and ftp://***@host"},
+        {"https:/user:pa55word@example.com/ and http:///u:pa55word@host",
+         "https:/***@example.com/ and http:///***@host"},
+        {R"({"Url":"https:\/user:pa55word@example.com"})", R"({"Url":"https:\/***@example.com"})"},
         {"mail whuser@example.com, https://example.com/?to=a@b //@",
          "mail whuser@example.com, https://example.com/?to=a@b //@"},
     };
