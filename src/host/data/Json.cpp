@@ -3,7 +3,6 @@
 #include "host/core/Strings.h"
 
 #include <iterator>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -20,9 +19,9 @@ constexpr int NumberOverflow = 406;
 // the last token handed over, and refused past the budget's bound before the reader holds more.
 struct TokenWatch {
     std::string_view text;
-    ParseBudget* budget = nullptr;
+    ParseBudget* budget;
     std::size_t sinceToken = 0;
-    std::size_t longest = budget ? budget->LongestToken() : std::numeric_limits<std::size_t>::max();
+    std::size_t longest = budget->LongestToken();
 };
 
 // The text as the reader takes it, a byte at a time.
@@ -212,6 +211,11 @@ void Print(std::string& out, const Value& value)
 
 Value ParseJson(std::string_view text, ParseBudget* budget)
 {
+    if (!budget) {
+        JsonTreeBuilder builder;
+        nlohmann::json::sax_parse(text, &builder);
+        return std::move(builder.root);
+    }
     TokenWatch watch{.text = text, .budget = budget};
     JsonTreeBuilder builder(budget, &watch);
     nlohmann::json::sax_parse(WatchedBytes(text.data(), watch), WatchedBytes(text.data() + text.size(), watch),
