@@ -248,8 +248,9 @@ TEST_F(BackendRequests, FetchInitialDataGroupByGroupUntilOneFails)
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[ServerParseError]")));
 }
 
-// Initial data of many tiny values is small enough on the wire, but would fill the machine once parsed: it fails as
-// an answer that cannot be read, naming its address, and what it took is given back for the next answer.
+// Initial data of many tiny values is small enough on the wire, but would fill the machine once parsed, and so would
+// one token, which is one value however long and which the reader holds twice as it reads it. Each fails as an answer
+// that cannot be read, naming its address, and what it took is given back for the next answer.
 TEST_F(BackendRequests, RefuseInitialDataThatSwellsOnceParsedAndTakeTheNextOne)
 {
     struct : IDataParser {
@@ -259,37 +260,25 @@ TEST_F(BackendRequests, RefuseInitialDataThatSwellsOnceParsedAndTakeTheNextOne)
     std::string zeros = "[0";
     for (std::size_t i = 0; i < AnswerBudget::MostValues; ++i)
         zeros += ",0";
+    const std::pair<std::string, std::string> swelling[] = {
+        {zeros + "]", " holds more than 65536 values"},
+        {R"([{"Type":")" + std::string(AnswerBudget::MostTokenBytes, 'T') + R"("}])",
+         " holds a token of more than 65536 bytes, from byte "},
+    };
     const auto groups = R"({"InitialDataUrls":[["@/initial_data"]]})";
     server.On("/get-endpoints", {ScriptedServer::Success(ReplaceAll(groups, "@", server.Url()))});
-    server.On("/initial_data", {ScriptedServer::Success(zeros + "]"), ScriptedServer::Success(R"([{"Type":"x"}])")});
     Discover();
 
-    EXPECT_FALSE(Await(backend.LoadInitialData(parser)));
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[ServerParseError]"),
-                                                HasSubstr("The answer from " + server.Url("/initial_data") +
-                                                          " holds more than 65536 values"))));
-    EXPECT_TRUE(Await(backend.LoadInitialData(parser)));
-    EXPECT_EQ(parser.blocks, 1);
-}
-
-// One token is one value, however long: a text, say, that the reader holds twice as it reads it. Past its bound it
-// fails as an answer that cannot be read, naming its address.
-TEST_F(BackendRequests, RefuseInitialDataOfATokenPastItsBound)
-{
-    struct : IDataParser {
-        void ParseData(const InitialDataResponse&) override {}
-    } parser;
-    const auto groups = R"({"InitialDataUrls":[["@/initial_data"]]})";
-    server.On("/get-endpoints", {ScriptedServer::Success(ReplaceAll(groups, "@", server.Url()))});
-    const std::string type(AnswerBudget::MostTokenBytes, 'T');
-    server.On("/initial_data", {ScriptedServer::Success(R"([{"Type":")" + type + R"("}])")});
-    Discover();
-
-    EXPECT_FALSE(Await(backend.LoadInitialData(parser)));
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[ServerParseError]"),
-                                                HasSubstr("The answer from " + server.Url("/initial_data") +
-                                                          " holds a token of more than 65536 bytes, from byte "),
-                                                SizeIs(Lt(1024)))));
+    for (const auto& [answer, fault] : swelling) {
+        SCOPED_TRACE(fault);
+        server.On("/initial_data", {ScriptedServer::Success(answer), ScriptedServer::Success(R"([{"Type":"x"}])")});
+        EXPECT_FALSE(Await(backend.LoadInitialData(parser)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[ServerParseError]"),
+                                                    HasSubstr("The answer from " + server.Url("/initial_data") + fault),
+                                                    SizeIs(Lt(1024)))));
+        EXPECT_TRUE(Await(backend.LoadInitialData(parser)));
+    }
+    EXPECT_EQ(parser.blocks, 2);
 }
 
 TEST_F(BackendRequests, UploadLogsPackedAndAHundredAtATime)
