@@ -6,6 +6,7 @@
 #include "host/core/Clock.h"
 #include "host/core/Files.h"
 #include "host/core/Logger.h"
+#include "host/data/Json.h"
 #include "host/data/Yaml.h"
 #include "host/net/Worker.h"
 #include "host/platform/Configuration.h"
@@ -37,15 +38,21 @@ void ForgetThePeak()
 }
 
 // Serves one text on every path from many threads. Each answer is read from the one text, so that the server's own
-// memory hardly counts; the path given answers as the embedded backend does instead.
+// memory hardly counts. Other paths than the one given answer as the embedded backend does instead, but for
+// discovery, which names that path this many times in one group of initial-data addresses.
 class HostileServer {
 public:
-    explicit HostileServer(std::string answer, std::string usualPath = "") : _answer(std::move(answer))
+    explicit HostileServer(std::string answer, std::string usualPath = "", int addresses = 1)
+        : _answer(std::move(answer))
     {
         _server.new_task_queue = [] { return new httplib::ThreadPool(ServerThreads); };
-        _server.Get(".*", [this, usualPath](const httplib::Request& request, httplib::Response& response) {
-            if (!usualPath.empty() && !request.path.ends_with(usualPath))
-                return StandInBackend(Clock::UtcNow())(request, response);
+        _server.Get(".*", [this, usualPath, addresses](const httplib::Request& request, httplib::Response& response) {
+            if (!usualPath.empty() && !request.path.ends_with(usualPath)) {
+                StandInBackend(Clock::UtcNow())(request, response);
+                if (request.path == DiscoveryPath)
+                    response.body = Repeating(response.body, usualPath, addresses);
+                return;
+            }
             response.set_content_provider(_answer.size(), "application/json",
                                           [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                                               return sink.write(_answer.data() + offset, length);
@@ -60,6 +67,17 @@ public:
     std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", _port, path); }
 
 private:
+    static std::string Repeating(const std::string& discovery, const std::string& path, int addresses)
+    {
+        Value answer = ParseJson(discovery);
+        Value& group = answer.Find("Data")->Find("InitialDataUrls")->Items().at(0);
+        const std::string origin = group.Items().at(0).AsText().substr(0, group.Items().at(0).AsText().rfind('/'));
+        group = Value::List();
+        for (int address = 0; address < addresses; ++address)
+            group.Add(fmt::format("{}/{}{}", origin, address, path));
+        return PrintJson(answer);
+    }
+
     std::string _answer;
     httplib::Server _server;
     int _port = 0;
@@ -120,17 +138,38 @@ void LoadTablesFromAHostileExport(benchmark::State& state)
 }
 BENCHMARK(LoadTablesFromAHostileExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// A backend whose initial data is 30 MiB of zeros in a list, which took four gigabytes once parsed before the parsed
-// answers had a bound.
-void LoadHostileInitialData(benchmark::State& state)
+// The backend's start alone, against this server
+void StartTheBackendAgainst(benchmark::State& state, const HostileServer& server)
 {
-    const HostileServer server(TinyRecords(30 << 20, "0"), "/initial_data");
     StartAgainst(state, "{AppController: {}, TimeManager: {}, BackendExtension: {}}", [&] {
         Configuration::Set("ProdDiscoveryUrl", server.Url(DiscoveryPath));
         Configuration::Set("DevDiscoveryUrl", server.Url(DiscoveryPath));
     });
 }
+
+// A backend whose initial data is 30 MiB of zeros in a list, which took four gigabytes once parsed before the parsed
+// answers had a bound.
+void LoadHostileInitialData(benchmark::State& state)
+{
+    const HostileServer server(TinyRecords(30 << 20, "0"), "/initial_data");
+    StartTheBackendAgainst(state, server);
+}
 BENCHMARK(LoadHostileInitialData)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Three or six initial-data addresses of one group, each answering a number of 31 MiB digits: one token, and so one
+// value, which took the game to 562 and 910 MB before a token had a bound of its own.
+void LoadHostileInitialDataTogether(benchmark::State& state)
+{
+    const HostileServer server(std::string(31 << 20, '1'), "/initial_data", static_cast<int>(state.range(0)));
+    state.SetLabel(fmt::format("{} answers", state.range(0)));
+    StartTheBackendAgainst(state, server);
+}
+BENCHMARK(LoadHostileInitialDataTogether)
+    ->Arg(3)
+    ->Arg(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 } // namespace
 

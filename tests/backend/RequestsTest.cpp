@@ -36,6 +36,7 @@ TEST_F(BackendRequests, MeetEachFaultWithItsCodesAttemptsAndWaits)
         {{{"{oops"}}, 3, 1, 3002, 0, 0, " data={oops"},
         {{{std::string(20'000, ' ') + fine.body}}, 3, 1, 0, 0, 0},
         {{{std::string(20'000, ' ') + "{long"}}, 3, 1, 3002, 0, 0, "malformed"},
+        {{{"[" + std::string(1 << 20, '7') + "]"}}, 3, 1, 3002, 0, 0, "holds a token of more than 65536 bytes"},
         {{{R"({"Time":"noon"})"}}, 3, 1, 3002, 0, 0, "expected a date"},
         {{{.body = Gzip(fine.body), .encoding = "gzip"}}, 3, 1, 0, 0, 0},
         {{{.body = deflated, .encoding = "deflate"}}, 3, 1, 0, 0, 0},
@@ -54,6 +55,7 @@ TEST_F(BackendRequests, MeetEachFaultWithItsCodesAttemptsAndWaits)
         EXPECT_EQ(response.Error.Code, expected.code);
         EXPECT_EQ(response.Error.StatusCode, expected.status);
         EXPECT_THAT(response.Error.ErrorMessage, HasSubstr(expected.message));
+        EXPECT_LT(response.Error.ErrorMessage.size(), 1024) << "an answer is quoted no more than its head";
         EXPECT_NEAR(Clock::RealTime() - began, expected.waited, 0.2);
         EXPECT_THAT(TakeErrors(), SizeIs(expected.code == 3001));
         auto seen = server.Requests(route);
@@ -122,19 +124,19 @@ TEST_F(BackendRequests, FollowNoRedirectAndCarryNothingAlongOne)
     EXPECT_THAT(Await(Http::Get(server.Url("/sideways"))).error, HasSubstr("\"ftp\" not supported"));
 }
 
-TEST_F(BackendRequests, QuoteAHugeBrokenAnswerInALineOfAFewKilobytes)
+// An answer that cannot be read is quoted in its error by its head alone, which says what it is: the error is kept,
+// logged and reported, and a whole answer may be 32 MiB.
+TEST_F(BackendRequests, QuoteAHugeBrokenAnswerByItsHeadAlone)
 {
-    server.On("/start_game", {{R"({"Success":true,"Time":")" + std::string(30 << 20, '9')}});
+    const std::string body = R"({"Success":true,"Time":")" + std::string(30 << 20, '9');
+    server.On("/start_game", {{body}});
     Discover();
     backend.SetSessionData({.PlayerId = "p7"});
     const auto response = Await(backend.StartGameAsync());
-    const std::string whole = "[ServerParseError] Server sent wrong data! error=" + response.Error.ErrorMessage;
-    ASSERT_GT(whole.size(), 30 << 20);
-    constexpr std::size_t Ends = 2000;
+    EXPECT_THAT(response.Error.ErrorMessage,
+                EndsWith(" data=" + body.substr(0, 512) + fmt::format("... ({} bytes more)", body.size() - 512)));
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(AllOf(StartsWith(whole.substr(0, Ends)), HasSubstr(" bytes left out) ... "),
-                                  EndsWith(whole.substr(whole.size() - Ends)),
-                                  SizeIs(AllOf(Gt(Logger::LongestText - 100), Le(Logger::LongestText))))));
+                ElementsAre("[ServerParseError] Server sent wrong data! error=" + response.Error.ErrorMessage));
 }
 
 // Each line of a request names its address, and the address's user part holds a password.
@@ -255,8 +257,9 @@ TEST_F(BackendRequests, FetchInitialDataGroupByGroupUntilOneFails)
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[ServerParseError]")));
 }
 
-// Initial data of many tiny values is small enough on the wire, but would fill the machine once parsed: it fails as
-// an answer that cannot be read, naming its address, and what it took is given back for the next answer.
+// Initial data of many tiny values is small enough on the wire, but would fill the machine once parsed, and so would
+// one token, which is one value however long and which the reader holds twice as it reads it. Each fails as an answer
+// that cannot be read, naming its address, and what it took is given back for the next answer.
 TEST_F(BackendRequests, RefuseInitialDataThatSwellsOnceParsedAndTakeTheNextOne)
 {
     struct : IDataParser {
@@ -266,17 +269,25 @@ TEST_F(BackendRequests, RefuseInitialDataThatSwellsOnceParsedAndTakeTheNextOne)
     std::string zeros = "[0";
     for (std::size_t i = 0; i < AnswerBudget::MostValues; ++i)
         zeros += ",0";
+    const std::pair<std::string, std::string> swelling[] = {
+        {zeros + "]", " holds more than 65536 values"},
+        {R"([{"Type":")" + std::string(AnswerBudget::MostTokenBytes, 'T') + R"("}])",
+         " holds a token of more than 65536 bytes, from byte "},
+    };
     const auto groups = R"({"InitialDataUrls":[["@/initial_data"]]})";
     server.On("/get-endpoints", {ScriptedServer::Success(ReplaceAll(groups, "@", server.Url()))});
-    server.On("/initial_data", {ScriptedServer::Success(zeros + "]"), ScriptedServer::Success(R"([{"Type":"x"}])")});
     Discover();
 
-    EXPECT_FALSE(Await(backend.LoadInitialData(parser)));
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[ServerParseError]"),
-                                                HasSubstr("The answer from " + server.Url("/initial_data") +
-                                                          " holds more than 65536 values"))));
-    EXPECT_TRUE(Await(backend.LoadInitialData(parser)));
-    EXPECT_EQ(parser.blocks, 1);
+    for (const auto& [answer, fault] : swelling) {
+        SCOPED_TRACE(fault);
+        server.On("/initial_data", {ScriptedServer::Success(answer), ScriptedServer::Success(R"([{"Type":"x"}])")});
+        EXPECT_FALSE(Await(backend.LoadInitialData(parser)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[ServerParseError]"),
+                                                    HasSubstr("The answer from " + server.Url("/initial_data") + fault),
+                                                    SizeIs(Lt(1024)))));
+        EXPECT_TRUE(Await(backend.LoadInitialData(parser)));
+    }
+    EXPECT_EQ(parser.blocks, 2);
 }
 
 TEST_F(BackendRequests, UploadLogsPackedAndAHundredAtATime)

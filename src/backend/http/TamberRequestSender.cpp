@@ -1,6 +1,7 @@
 #include "backend/http/TamberRequestSender.h"
 
 #include "backend/http/TamberHttpClientSendBehaviour.h"
+#include "host/core/Strings.h"
 
 namespace grellan {
 
@@ -28,7 +29,7 @@ ErrorData TamberRequestSender::ExchangeError(const RequestResult& result)
 ErrorData TamberRequestSender::ReadingError(const Error& problem, std::string_view body, const std::string& recordName)
 {
     return {.Message = problem.what(),
-            .ErrorMessage = fmt::format("{} data={}", problem.what(), body),
+            .ErrorMessage = fmt::format("{} data={}", problem.what(), Excerpt(body)),
             .Code = ClientErrorCodes::JsonParseError,
             .Trace = "while reading " + recordName};
 }

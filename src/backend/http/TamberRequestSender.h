@@ -21,8 +21,8 @@ public:
     template <std::derived_from<ResponseData> Response>
     Task<Response> SendAsync(RequestData request, int attempts = MAX_RETRY_COUNT) const
     {
-        const RequestResult result = co_await SendRawAsync(request, attempts);
-        co_return co_await ProcessResult<Response>(result, request.Url, request.IsConfidential);
+        RequestResult result = co_await SendRawAsync(request, attempts);
+        co_return co_await ProcessResult<Response>(std::move(result), request.Url, request.IsConfidential);
     }
 
     template <class Response>

@@ -6,7 +6,7 @@
 
 namespace grellan {
 
-Task<Value> JsonParserPolymorph::Parse(std::string text, ParseBudget* budget) const
+Task<Value> JsonParserPolymorph::Parse(std::string_view text, ParseBudget* budget) const
 {
     // Less than this is parsed in a fraction of the frame that waiting for a worker would cost.
     constexpr std::size_t WorthAWorker = 16 * 1024;

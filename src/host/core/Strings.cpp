@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
 namespace grellan {
 
@@ -42,6 +43,17 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
     return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+std::string Excerpt(std::string_view text)
+{
+    constexpr std::size_t Longest = 512;
+    if (text.size() <= Longest)
+        return std::string(text);
+    std::size_t head = Longest;
+    while (head > 0 && (static_cast<unsigned char>(text[head]) & 0xC0) == 0x80)
+        --head;
+    return fmt::format("{}... ({} bytes more)", text.substr(0, head), text.size() - head);
 }
 
 char32_t TakeCodePoint(std::string_view& text)

@@ -14,6 +14,9 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string text, std::string_view what, std::string_view with);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// A text from outside as a message may quote it: whole when it is short, else its head, cut between characters, and
+// how many bytes followed it.
+std::string Excerpt(std::string_view text);
 
 // The whole text as a finite number, whatever the locale. A sign and surrounding blanks are allowed.
 template <class Number>

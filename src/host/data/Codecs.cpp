@@ -1,5 +1,6 @@
 #include "host/data/Fields.h"
 
+#include "host/core/Strings.h"
 #include "host/data/Theme.h"
 
 namespace grellan {
@@ -19,7 +20,7 @@ int ReadEnum(const Value& value, std::span<const std::string_view> names)
         if (!name.empty())
             choices.append(" ").append(name);
     }
-    value.Fail(fmt::format("\"{}\" is none of:{}", value.AsText(), choices));
+    value.Fail(fmt::format("\"{}\" is none of:{}", Excerpt(value.AsText()), choices));
 }
 
 void ReadAxes(std::span<double> axes, const Value& value, const Reading& reading)

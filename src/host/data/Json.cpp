@@ -2,6 +2,7 @@
 
 #include "host/core/Strings.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -13,9 +14,53 @@ constexpr std::size_t DeepestNesting = 64;
 // The reader's code for a number that it read, but that no double holds
 constexpr int NumberOverflow = 406;
 
+// The reader keeps every byte that it reads, from the start of a number, text or key until it hands the token over,
+// and what lies between two tokens with it; a message about the token quotes it whole. So the bytes are counted from
+// the last token handed over, and refused past the budget's bound before the reader holds more.
+struct TokenWatch {
+    std::string_view text;
+    ParseBudget* budget;
+    std::size_t sinceToken = 0;
+    std::size_t longest = budget->LongestToken();
+};
+
+// The text as the reader takes it, a byte at a time.
+class WatchedBytes {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    WatchedBytes(const char* at, TokenWatch& watch) : _at(at), _watch(&watch) {}
+
+    const char& operator*() const { return *_at; }
+    WatchedBytes& operator++()
+    {
+        ++_at;
+        if (++_watch->sinceToken > _watch->longest)
+            _watch->budget->RefuseToken(static_cast<std::size_t>(_at - _watch->text.data()) - _watch->sinceToken);
+        return *this;
+    }
+    WatchedBytes operator++(int)
+    {
+        WatchedBytes before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const WatchedBytes& other) const { return _at == other._at; }
+
+private:
+    const char* _at;
+    TokenWatch* _watch;
+};
+
 class JsonTreeBuilder final : public nlohmann::json::json_sax_t {
 public:
-    explicit JsonTreeBuilder(ParseBudget* budget = nullptr) : _budget(budget) {}
+    explicit JsonTreeBuilder(ParseBudget* budget = nullptr, TokenWatch* watch = nullptr)
+        : _budget(budget), _watch(watch)
+    {}
 
     Value root;
 
@@ -38,6 +83,7 @@ public:
 
     bool key(string_t& name) override
     {
+        HandedOver();
         _open.back().Entries().push_back({std::move(name), {}});
         return true;
     }
@@ -57,8 +103,15 @@ private:
             _budget->Take(1);
     }
 
+    void HandedOver()
+    {
+        if (_watch)
+            _watch->sinceToken = 0;
+    }
+
     bool Put(Value value)
     {
+        HandedOver();
         Count();
         return Place(std::move(value));
     }
@@ -91,6 +144,7 @@ private:
     }
 
     ParseBudget* _budget;
+    TokenWatch* _watch;
     std::vector<Value> _open;
 };
 
@@ -157,8 +211,15 @@ void Print(std::string& out, const Value& value)
 
 Value ParseJson(std::string_view text, ParseBudget* budget)
 {
-    JsonTreeBuilder builder(budget);
-    nlohmann::json::sax_parse(text, &builder);
+    if (!budget) {
+        JsonTreeBuilder builder;
+        nlohmann::json::sax_parse(text, &builder);
+        return std::move(builder.root);
+    }
+    TokenWatch watch{.text = text, .budget = budget};
+    JsonTreeBuilder builder(budget, &watch);
+    nlohmann::json::sax_parse(WatchedBytes(text.data(), watch), WatchedBytes(text.data() + text.size(), watch),
+                              &builder);
     return std::move(builder.root);
 }
 

@@ -5,10 +5,15 @@
 namespace grellan {
 
 // Told of the values that a parse makes as it makes them, so that a text of many tiny values can be refused before its
-// tree fills the machine. It ends the parse by throwing an OverBudget.
+// tree fills the machine, and of a token too long to be read, which one value of a huge number or text would be.
+// It ends the parse by throwing an OverBudget.
 class ParseBudget {
 public:
     virtual void Take(std::size_t values) = 0;
+    // The most bytes that a token may take: the reader holds each number, text or key whole while it reads it.
+    virtual std::size_t LongestToken() const = 0;
+    // Called, and must throw, once a token that starts at this byte is past LongestToken.
+    [[noreturn]] virtual void RefuseToken(std::size_t byte) = 0;
 
 protected:
     ~ParseBudget() = default;
@@ -20,8 +25,8 @@ public:
     using Error::Error;
 };
 
-// Throws on malformed or absurdly nested text, on a number past the range of a double, and when the budget refuses.
-// The message never quotes the text, which may hold secrets.
+// Throws on malformed or absurdly nested text, on a number past the range of a double, and when the budget refuses,
+// which for a token is while it is being read. The message never quotes the text, which may hold secrets.
 Value ParseJson(std::string_view text, ParseBudget* budget = nullptr);
 // Compact UTF-8 that ParseJson always accepts.
 std::string PrintJson(const Value& value);

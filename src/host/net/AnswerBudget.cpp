@@ -47,4 +47,10 @@ void AnswerBudget::Take(std::size_t values)
     _held += step;
 }
 
+void AnswerBudget::RefuseToken(std::size_t byte)
+{
+    throw OverBudget("The answer from {} holds a token of more than {} bytes, from byte {}", _address, MostTokenBytes,
+                     byte);
+}
+
 } // namespace grellan

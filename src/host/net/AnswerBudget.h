@@ -11,10 +11,15 @@ namespace grellan {
 // 128 Ki with the other answers under way. No answer that the game asks for holds more than a few thousand.
 // The values count from the first that a parse makes until the budget goes: keep it while what is read from the
 // tree is being made.
+// One token, a number, text or key, is one value however long it is, and the reader holds it whole, twice, while it
+// reads it. So no token may be longer than 64 KiB, counted from the end of the one before it: the longest in the
+// shipped tables and the new player's town is a text of 284 bytes, and in the embedded server's answers an address of
+// 54 bytes.
 class AnswerBudget final : public ParseBudget {
 public:
     static constexpr std::size_t MostValues = 1 << 16;
     static constexpr std::size_t MostValuesTogether = 2 * MostValues;
+    static constexpr std::size_t MostTokenBytes = 1 << 16;
 
     // The address, without its user part, names the answer in the error.
     explicit AnswerBudget(std::string_view address);
@@ -24,6 +29,9 @@ public:
 
     // Throws an OverBudget that names the address, once the values would pass either bound.
     void Take(std::size_t values) override;
+    std::size_t LongestToken() const override { return MostTokenBytes; }
+    // Throws an OverBudget that names the address.
+    [[noreturn]] void RefuseToken(std::size_t byte) override;
 
 private:
     std::string _address;

@@ -1,4 +1,5 @@
 #include "host/net/AnswerBudget.h"
+#include "host/core/Strings.h"
 #include "support/HostTest.h"
 
 namespace grellan {
@@ -38,6 +39,32 @@ TEST(AnswerBudgetTest, RefusesATreePastItsBoundAloneOrWithTheOthersUnderWay)
                                                  "with the one from http://127.0.0.1:9/third"));
     first.reset();
     EXPECT_EQ(third().Items().size(), Most / 2);
+}
+
+// A number, text or key is one value however long, so its bytes have a bound of their own, counted from the last token
+// handed over. A token past it is refused while it is read: these are cut off, and would read as malformed at their
+// end.
+TEST(AnswerBudgetTest, RefusesATokenPastItsBoundWhileItIsRead)
+{
+    constexpr std::size_t Most = AnswerBudget::MostTokenBytes;
+    const std::string endless[] = {
+        "[" + std::string(Most + 1, '7'),
+        "[\"" + std::string(Most, 'a'),
+        "{\"" + std::string(Most, 'k'),
+        "[" + std::string(Most + 1, ' '),
+        "[[]" + ReplaceAll(std::string(Most / 3 + 1, ','), ",", ",[]"),
+    };
+    for (const std::string& text : endless) {
+        SCOPED_TRACE(text.substr(0, 4));
+        AnswerBudget budget("http://127.0.0.1:9/long");
+        EXPECT_THAT([&] { ParseJson(text, &budget); },
+                    ThrowsMessage<OverBudget>(
+                        "The answer from http://127.0.0.1:9/long holds a token of more than 65536 bytes, from byte 0"));
+    }
+    const std::string text(Most - 4, 'a');
+    AnswerBudget budget("http://127.0.0.1:9/texts");
+    EXPECT_EQ(ParseJson(fmt::format(R"(["{0}", "{0}" ,"{0}"])", text), &budget).Items().at(2).AsText(), text);
+    EXPECT_EQ(ParseJson(fmt::format(R"({{"{0}":1}})", text), &budget).Entries().at(0).key, text);
 }
 
 } // namespace
