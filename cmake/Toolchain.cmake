@@ -18,6 +18,17 @@ if(GRELLAN_SANITIZERS)
     add_compile_options(-fsanitize=${GRELLAN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     # Relocating the sanitizers' own tables would take longer than most tests do.
     add_link_options(-fsanitize=${GRELLAN_SANITIZERS} -no-pie)
+    # Mesa's software driver loads LLVM with the first frame, and then each thread's LLVM data is a block of the heap.
+    # The leak checker of GCC 12 takes such a block that starts 16 bytes into a page for one with a header in front,
+    # reads a size from it and crashes at the exit, depending only on where the heap happens to put it. A library
+    # that the program names from the start keeps its data beside the program's own instead.
+    set(mesa_driver /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so)
+    if(GRELLAN_SANITIZERS MATCHES address AND EXISTS ${mesa_driver})
+        execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${mesa_driver} OUTPUT_VARIABLE mesa_needs ERROR_QUIET)
+        if(mesa_needs MATCHES "NEEDED +(libLLVM[-.0-9a-z]*\\.so[.0-9]*)")
+            add_link_options(LINKER:--push-state,--no-as-needed -l:${CMAKE_MATCH_1} LINKER:--pop-state)
+        endif()
+    endif()
 endif()
 
 find_program(CCACHE ccache)
