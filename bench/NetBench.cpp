@@ -156,17 +156,31 @@ void LoadHostileInitialData(benchmark::State& state)
 }
 BENCHMARK(LoadHostileInitialData)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+// 31 MiB of literals, each after a stretch of blanks, which the reader holds with them until the next number or text
+std::string LiteralsApart()
+{
+    std::string text = "[true";
+    while (text.size() < (31 << 20))
+        text.append(50'000, ' ').append(",true");
+    return text + "]";
+}
+
 // Three or six initial-data addresses of one group, each answering a number of 31 MiB digits: one token, and so one
-// value, which took the game to 562 and 910 MB before a token had a bound of its own.
+// value, which took the game to 562 and 910 MB before a token had a bound of its own. Or each answering literals
+// apart, which the reader holds as one token.
 void LoadHostileInitialDataTogether(benchmark::State& state)
 {
-    const HostileServer server(std::string(31 << 20, '1'), "/initial_data", static_cast<int>(state.range(0)));
-    state.SetLabel(fmt::format("{} answers", state.range(0)));
+    const bool literals = state.range(1) != 0;
+    const HostileServer server(literals ? LiteralsApart() : std::string(31 << 20, '1'), "/initial_data",
+                               static_cast<int>(state.range(0)));
+    state.SetLabel(fmt::format("{} answers of {}", state.range(0), literals ? "literals apart" : "a number"));
     StartTheBackendAgainst(state, server);
 }
 BENCHMARK(LoadHostileInitialDataTogether)
-    ->Arg(3)
-    ->Arg(6)
+    ->Args({3, 0})
+    ->Args({6, 0})
+    ->Args({3, 1})
+    ->Args({6, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

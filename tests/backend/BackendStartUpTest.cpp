@@ -292,7 +292,7 @@ TEST_F(BackendStartUp, RefusesWhatTheRunWouldUseInTheClear)
     WriteData("services.json", fmt::format(R"({{"TrustedCertificates": "{}", "ProdDwhHost": "http://dwh.example",
         "DevDwhHost": "http://dwh.example", "ProdDwhCredential": "cHJvZA==", "DevDwhCredential": "ZGV2",
         "ProdErrorCollectorHost": "http://logs.example", "DevErrorCollectorUrl": "http://logs.example/dev",
-        "DefinitionsExportUrl": "http:/editor:s3cretPass@sheets.example/export"}})",
+        "DefinitionsExportUrl": "http:/editor:s3cretPass@sheets.example/export?key=Sup3rSecretKey7"}})",
                                            certificate.Files().certificateFile));
     const std::string origin = secure.Url().substr(std::string_view("https://").size());
     unsetenv("no_proxy");
@@ -326,8 +326,8 @@ TEST_F(BackendStartUp, RefusesWhatTheRunWouldUseInTheClear)
         EXPECT_THAT(refusals, AllOf(HasSubstr("Refused the setting \"" + warehouse + "\""),
                                     HasSubstr("Refused the setting \"" + collector + "\""),
                                     HasSubstr("Refused the setting \"DefinitionsExportUrl\": "
-                                              "http://***@sheets.example/export is not https"),
-                                    Not(HasSubstr("s3cretPass"))));
+                                              "http://***@sheets.example/export?key=(withheld) is not https"),
+                                    Not(HasSubstr("s3cretPass")), Not(HasSubstr("Sup3rSecretKey7"))));
         EXPECT_THAT(TakeErrors(), AllOf(Contains("worth a report"),
                                         Each(AnyOf(Eq("worth a report"), StartsWith("Refused the setting")))));
         EXPECT_THAT(proxy.Requests(), IsEmpty());

@@ -42,6 +42,14 @@ TEST_F(BackendRequests, MeetEachFaultWithItsCodesAttemptsAndWaits)
         {{{.body = deflated, .encoding = "deflate"}}, 3, 1, 0, 0, 0},
         {{{.body = fine.body, .encoding = "gzip"}}, 1, 1, 3001, 5003, 0.5},
         {{{.body = Gzip(std::string(33 << 20, ' ') + fine.body), .encoding = "gzip"}}, 1, 1, 3001, 5003, 0.5},
+        {{{.body = Gzip("[null" + ReplaceAll(std::string(40, ','), ",", std::string(50'000, ' ') + ",true") + "]"),
+           .encoding = "gzip"}},
+         3,
+         1,
+         3002,
+         0,
+         0,
+         "holds a token of more than 65536 bytes"},
     };
     for (char path = 'a'; const auto& expected : cases) {
         const std::string route = {'/', path++};

@@ -5,11 +5,8 @@
 #include "game/definitions/DefinitionsData.h"
 #include "host/net/Address.h"
 #include "host/net/AnswerBudget.h"
-#include "host/net/Encoding.h"
 #include "host/net/Http.h"
 #include "host/platform/Configuration.h"
-
-#include <ranges>
 
 namespace grellan {
 
@@ -48,20 +45,6 @@ std::string UrlOf(const std::string& sheet)
     return address ? address->WithQuery(query) : setting + "?" + query;
 }
 
-// Whatever the setting's own query or user part holds, such as a password, a server may repeat in its answer.
-std::vector<LogSecret> SecretsOf(const std::string& address)
-{
-    std::vector<LogSecret> secrets = SecretsOfAddress(address);
-    const std::size_t query = address.find('?');
-    if (query == std::string::npos)
-        return secrets;
-    for (const auto part : std::views::split(std::string_view(address).substr(query + 1), '&')) {
-        const std::string_view parameter(part.begin(), part.end());
-        secrets.emplace_back(DecodePercents(parameter.substr(parameter.find('=') + 1)));
-    }
-    return secrets;
-}
-
 std::optional<std::string> FindFault(const HttpResponse& response)
 {
     if (!response.Succeeded())
@@ -84,7 +67,7 @@ void DefinitionsOnlineLoader::LoadDefinitions(CompletionCallback callbackAllLoad
     _definitionsData = &definitionsData;
     _definitionsData->Clear();
     _loadedSheets = 0;
-    _addressSecrets = SecretsOf(Configuration::Get("DefinitionsExportUrl"));
+    _addressSecrets = SecretsOfAddress(Configuration::Get("DefinitionsExportUrl"));
     for (const char* sheet : AllSheets)
         StartRoutine(this, LoadSheet(sheet));
 }

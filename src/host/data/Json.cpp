@@ -14,9 +14,9 @@ constexpr std::size_t DeepestNesting = 64;
 // The reader's code for a number that it read, but that no double holds
 constexpr int NumberOverflow = 406;
 
-// The reader keeps every byte that it reads, from the start of a number, text or key until it hands the token over,
-// and what lies between two tokens with it; a message about the token quotes it whole. So the bytes are counted from
-// the last token handed over, and refused past the budget's bound before the reader holds more.
+// The reader keeps every byte that it reads from the start of a number, text or key until it starts the next one, the
+// literals, brackets and blanks between them too; a message about the token quotes all of it. So the bytes are counted
+// from the last number, text or key handed over, and refused past the budget's bound before the reader holds more.
 struct TokenWatch {
     std::string_view text;
     ParseBudget* budget;
@@ -64,8 +64,9 @@ public:
 
     Value root;
 
-    bool null() override { return Put({}); }
-    bool boolean(bool flag) override { return Put(flag); }
+    // A literal is no token that the reader lets go of.
+    bool null() override { return Put({}, false); }
+    bool boolean(bool flag) override { return Put(flag, false); }
     bool number_integer(number_integer_t number) override { return Put(number); }
     // Past the largest integer, a number keeps its size as a real, so that a reading may tell it from that integer.
     bool number_unsigned(number_unsigned_t number) override
@@ -109,9 +110,10 @@ private:
             _watch->sinceToken = 0;
     }
 
-    bool Put(Value value)
+    bool Put(Value value, bool token = true)
     {
-        HandedOver();
+        if (token)
+            HandedOver();
         Count();
         return Place(std::move(value));
     }

@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <memory>
+#include <ranges>
 
 namespace grellan {
 
@@ -35,6 +36,15 @@ Url Parse(std::string_view text)
     if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK)
         return nullptr;
     return url;
+}
+
+// Each text once, and none empty
+std::vector<std::string> Distinct(std::vector<std::string> texts)
+{
+    std::erase(texts, "");
+    std::ranges::sort(texts);
+    texts.erase(std::ranges::unique(texts).begin(), texts.end());
+    return texts;
 }
 
 bool IsLoopbackName(std::string host)
@@ -107,16 +117,27 @@ std::vector<std::string> Address::UserPartForms() const
     std::vector<std::string> forms = {pair, *_writtenUser + ":" + _writtenPassword.value_or(""), EncodeBase64(pair)};
     if (_password)
         forms.insert(forms.end(), {*_password, *_writtenPassword});
-    std::ranges::sort(forms);
-    forms.erase(std::ranges::unique(forms).begin(), forms.end());
-    return forms;
+    return Distinct(std::move(forms));
+}
+
+std::vector<std::string> Address::QueryValues() const
+{
+    std::vector<std::string> values;
+    if (!_query)
+        return values;
+    for (const auto part : std::views::split(std::string_view(*_query), '&')) {
+        const std::string_view parameter(part.begin(), part.end());
+        const std::string_view value = parameter.substr(parameter.find('=') + 1);
+        values.insert(values.end(), {std::string(value), DecodePercents(value)});
+    }
+    return Distinct(std::move(values));
 }
 
 std::string MaskedAddress(std::string_view text)
 {
     if (const auto address = Address::Read(text))
         return address->Masked();
-    return text.find('@') == std::string_view::npos ? std::string(text) : "(an address that cannot be read)";
+    return text.find_first_of("@?") == std::string_view::npos ? std::string(text) : "(an address that cannot be read)";
 }
 
 std::vector<LogSecret> SecretsOfAddress(std::string_view text)
@@ -125,6 +146,8 @@ std::vector<LogSecret> SecretsOfAddress(std::string_view text)
     if (const auto address = Address::Read(text)) {
         for (std::string& form : address->UserPartForms())
             secrets.emplace_back(std::move(form));
+        for (std::string& value : address->QueryValues())
+            secrets.emplace_back(std::move(value));
     }
     return secrets;
 }

@@ -40,6 +40,8 @@ public:
     // The password as it is written and as the requests send it, the "name:password" that they send and the Basic
     // credential that stands for it: whatever a server may repeat of the user part.
     std::vector<std::string> UserPartForms() const;
+    // Each value of its own query, as written and percent-decoded: a key or a password may sit there.
+    std::vector<std::string> QueryValues() const;
 
 private:
     Address() = default;
@@ -49,10 +51,12 @@ private:
     std::optional<std::string> _user, _password, _writtenUser, _writtenPassword, _query;
 };
 
-// The text as Address::Masked shows it. A text that cannot be read as an address but holds an '@' is not shown at all.
+// The text as Address::Masked shows it. A text that cannot be read as an address but holds an '@' or a '?' is not
+// shown at all.
 std::string MaskedAddress(std::string_view text);
 
-// Keeps the user part of an address out of the log, in each of Address::UserPartForms, for as long as they live.
+// Keeps the user part of an address out of the log, in each of Address::UserPartForms, and the values of its query,
+// for as long as they live.
 std::vector<LogSecret> SecretsOfAddress(std::string_view text);
 
 } // namespace grellan

@@ -12,9 +12,9 @@ namespace grellan {
 // The values count from the first that a parse makes until the budget goes: keep it while what is read from the
 // tree is being made.
 // One token, a number, text or key, is one value however long it is, and the reader holds it whole, twice, while it
-// reads it. So no token may be longer than 64 KiB, counted from the end of the one before it: the longest in the
-// shipped tables and the new player's town is a text of 284 bytes, and in the embedded server's answers an address of
-// 54 bytes.
+// reads it. So no token may be longer than 64 KiB, counted from the end of the number, text or key before it: the
+// longest in the shipped tables and the new player's town is a text of 284 bytes, and in the embedded server's answers
+// an address of 54 bytes.
 class AnswerBudget final : public ParseBudget {
 public:
     static constexpr std::size_t MostValues = 1 << 16;

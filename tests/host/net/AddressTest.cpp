@@ -49,12 +49,14 @@ TEST(AddressReading, ReadsEachFormAsTheRequestsDo)
         EXPECT_EQ(MaskedAddress(expected.text), expected.shown);
     }
 
-    for (const std::string text : {"https:dwh.example/x", "https:////dwh.example/x", "https:\\\\dwh.example/",
-                                   " https://dwh.example/", "dwh.example/x", "ftp://127.0.0.1/", "http://dwh example/",
-                                   "http://dwh.example:99999/", "http://user:pa55word@/x", ""}) {
+    for (const std::string text :
+         {"https:dwh.example/x", "https:////dwh.example/x", "https:\\\\dwh.example/", " https://dwh.example/",
+          "dwh.example/x", "ftp://127.0.0.1/", "http://dwh example/", "http://dwh.example:99999/",
+          "http://user:pa55word@/x", "http://dwh example/?key=pa55word", ""}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(Address::Read(text));
-        EXPECT_EQ(MaskedAddress(text), text.find('@') == std::string::npos ? text : "(an address that cannot be read)");
+        EXPECT_EQ(MaskedAddress(text),
+                  text.find_first_of("@?") == std::string::npos ? text : "(an address that cannot be read)");
     }
 }
 
@@ -66,6 +68,10 @@ TEST(AddressReading, KnowsEveryFormOfItsUserPart)
                                      "pa55@word", "pa55%40word"));
     EXPECT_THAT(forms("http://editor@dwh.example/"), UnorderedElementsAre("editor:", EncodeBase64("editor:")));
     EXPECT_THAT(forms("http://dwh.example/"), IsEmpty());
+    const auto values = [](std::string_view text) { return Address::Read(text).value().QueryValues(); };
+    EXPECT_THAT(values("http://dwh.example/export?user=editor&password=x7%2Bk&=&flag#key=fragment"),
+                UnorderedElementsAre("editor", "x7%2Bk", "x7+k", "flag"));
+    EXPECT_THAT(values("http://dwh.example/export#?key=fragment"), IsEmpty());
     EXPECT_EQ(EncodeBase64("player:pa55wordQZ7"), "cGxheWVyOnBhNTV3b3JkUVo3");
     EXPECT_EQ(Address::Read("http://dwh.example/export?key=k").value().WithQuery("sheet=Jobs"),
               "http://dwh.example/export?key=k&sheet=Jobs");

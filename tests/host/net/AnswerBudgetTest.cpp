@@ -53,6 +53,8 @@ TEST(AnswerBudgetTest, RefusesATokenPastItsBoundWhileItIsRead)
         "{\"" + std::string(Most, 'k'),
         "[" + std::string(Most + 1, ' '),
         "[[]" + ReplaceAll(std::string(Most / 3 + 1, ','), ",", ",[]"),
+        // The reader holds literals and what lies around them together until the next number or text.
+        "[null" + ReplaceAll(std::string(3, ','), ",", std::string(Most / 2, ' ') + ",true"),
     };
     for (const std::string& text : endless) {
         SCOPED_TRACE(text.substr(0, 4));
