@@ -346,6 +346,9 @@ TEST_F(TheLog, WritesEachEntryAsUtf8WithUnicodesLineBreaksEscaped)
          "2J, never UTF-8 \xFE\xFF\xF8",
          R"(raw \x85 and \x9b2J, never UTF-8 \xfe\xff\xf8)"},
         {"no\u2028FORGED\u2029LINES\u0085here", R"(no\u2028FORGED\u2029LINES\u0085here)"},
+        // Marks and overrides of direction, with which a viewer would show "[ok] exe.txt" for what is "[ok] txt.exe"
+        {"[ok] \u202Etxt.exe\u202C, \u2067x\u2069 \u200Fy\u200E\u061C",
+         R"([ok] \u202etxt.exe\u202c, \u2067x\u2069 \u200fy\u200e\u061c)"},
         {"kept: é, €, 𝔊, \uFFFD, \u2027 and \u202F", "kept: é, €, 𝔊, \uFFFD, \u2027 and \u202F"},
     };
     for (const auto& [line, written] : lines) {
