@@ -287,10 +287,10 @@ void SecretSearch::Forget(const std::string& value)
 void SecretSearch::Build()
 {
     std::vector<std::string> anyCase, exact;
+    // Each form by its own letters: "%53unflower" read is "Sunflower", a word.
     for (const std::string& value : _values) {
-        auto& patterns = IsNoWord(value) ? anyCase : exact;
         for (std::string& form : FormsOf(value))
-            patterns.push_back(std::move(form));
+            (IsNoWord(form) ? anyCase : exact).push_back(std::move(form));
     }
     _anyCase.Build(anyCase);
     _exact.Build(exact);

@@ -266,13 +266,17 @@ TEST_F(TheLog, StrikesASecretInEachFamilyOfEscapesForEveryCharacter)
         EXPECT_THAT(Hear(text), Each(text)) << text;
 }
 
-// A secret that itself holds an escape is struck as it stands, and where a writer escaped its other characters.
+// A secret that itself holds an escape is struck as it stands, and where a writer escaped its other characters; as
+// read, it may be a word.
 TEST_F(TheLog, StrikesASecretThatHoldsAnEscapeInEachOfItsReadings)
 {
-    const LogSecret held("a\"b%41cd-9");
-    const std::string echoes[] = {"a\"b%41cd-9", "a\\\"b%41cd-9", "a&quot;b%41cd-9", "a%22b%2541cd-9"};
+    const LogSecret held("a\"b%41cd-9"), word("%53unflower");
+    const std::string echoes[] = {"a\"b%41cd-9", "a\\\"b%41cd-9", "a&quot;b%41cd-9", "a%22b%2541cd-9",
+                                  "%53UNFLOWER", "%2553unflower", "Sunflower",       "&#83;unflower"};
     for (const std::string& echo : echoes)
         EXPECT_THAT(Hear("[" + echo + "]"), Each("[(withheld)]")) << echo;
+    for (const std::string text : {"SUNFLOWER", "sunflower"})
+        EXPECT_THAT(Hear(text), Each(text));
 }
 
 // A server that issues a token of kilobytes, nearly all of one byte as Base64 writes zeros, and then a message of
