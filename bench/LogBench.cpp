@@ -1,5 +1,6 @@
 #include "host/core/Logger.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 
 namespace grellan {
@@ -29,14 +30,15 @@ BENCHMARK(WriteALine)->Arg(0)->Arg(4);
 
 // A server that issues a long token, nearly all of one byte as Base64 writes zeros, and then sends an error message of
 // megabytes of that byte: a match that starts again at every byte costs the token's length times the message's. The
-// arguments: the token's length, the message's in MiB, and whether the message writes each byte as an HTML character
-// reference, so that the whole of it is read again with its escapes undone.
+// arguments: the token's length, the message's in MiB, and how the message writes each byte: as it is, as an HTML
+// character reference, so that the whole of it is read again with its escapes undone, or percent-encoded eight times
+// over, so that it is read as often as the log reads a text.
 void WriteALongMessage(benchmark::State& state)
 {
     Logger::SetEchoLevel(LogLevel::Exception);
     const auto tokenLength = static_cast<std::size_t>(state.range(0));
     const LogSecret token(std::string(tokenLength - 2, 'A') + "Q7");
-    const std::string byte = state.range(2) != 0 ? "&#65;" : "A";
+    const std::string byte = std::array{"A", "&#65;", "%2525252525252541"}[state.range(2)];
     std::string message = "[ServerError] ";
     while (message.size() < static_cast<std::size_t>(state.range(1)) << 20)
         message += byte;
@@ -50,6 +52,7 @@ BENCHMARK(WriteALongMessage)
     ->Args({4000, 4, 0})
     ->Args({16000, 16, 0})
     ->Args({4000, 4, 1})
+    ->Args({4000, 4, 2})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

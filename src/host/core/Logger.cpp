@@ -137,10 +137,19 @@ std::pair<std::size_t, char32_t> CharacterAt(std::string_view text, std::size_t 
     return {width, character};
 }
 
+// The control characters, Unicode's line breaks, and its marks and overrides of direction, with which a viewer would
+// show a line's characters in another order than they stand
+bool IsWrittenEscaped(char32_t character)
+{
+    const auto within = [&](char32_t first, char32_t last) { return character >= first && character <= last; };
+    return character < ' ' || within(0x7F, 0x9F) || within(0x2028, 0x2029) || character == 0x061C ||
+           within(0x200E, 0x200F) || within(0x202A, 0x202E) || within(0x2066, 0x2069);
+}
+
 // A text from outside may hold line breaks and other control characters, with which a server would start a line of
 // its own in the log or cut the entry short, and bytes that are no UTF-8, on which a strict reader of the log fails
-// (and 0x9B begins a terminal's command). Each control character and each line break of Unicode is written as its
-// escape, and each byte that is no UTF-8 as "\xNN", so that one entry is one line of UTF-8.
+// (and 0x9B begins a terminal's command). Each of those characters is written as its escape, and each byte that is no
+// UTF-8 as "\xNN", so that one entry is one line of UTF-8.
 std::string Escaped(std::string text)
 {
     if (!MayNeedEscapes(text))
@@ -158,9 +167,7 @@ std::string Escaped(std::string text)
             ++at;
             continue;
         }
-        const bool breaksOrControls =
-            character < ' ' || (character >= 0x7F && character <= 0x9F) || character == 0x2028 || character == 0x2029;
-        if (!breaksOrControls) {
+        if (!IsWrittenEscaped(character)) {
             escaped.append(text, at, width);
             at += width;
             continue;

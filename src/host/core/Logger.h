@@ -20,8 +20,8 @@ struct LogEntry {
 
 // The host's log. Any thread may write; entries go to standard error at once and to listeners on the main thread.
 // Before anyone sees an entry, its secrets are struck, so is the user part of each address in it, its control
-// characters and Unicode's line breaks are escaped and each byte that is no UTF-8 written as "\xNN", so that each
-// entry is one line of UTF-8 whatever a server sent, and a long text is cut short.
+// characters, Unicode's line breaks and its controls of direction are escaped and each byte that is no UTF-8 written
+// as "\xNN", so that each entry is one line of UTF-8 whatever a server sent, and a long text is cut short.
 class Logger {
 public:
     // What stands in the place of a secret.

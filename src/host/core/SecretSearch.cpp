@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -25,19 +24,15 @@ bool BeginsAnEscape(char c)
     return c == '%' || c == '\\' || c == '&';
 }
 
-// The number that these digits, all of them, stand for
-std::optional<char32_t> Number(std::string_view digits, int base)
-{
-    std::uint32_t value = 0;
-    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
 bool IsHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// What a decimal or hexadecimal digit stands for
+char32_t DigitValue(char c)
+{
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
 }
 
 // Exactly this many hexadecimal digits at the start of the text, in either case
@@ -45,7 +40,10 @@ std::optional<char32_t> Hex(std::string_view text, std::size_t width)
 {
     if (text.size() < width || !std::all_of(text.begin(), text.begin() + width, &IsHexDigit))
         return std::nullopt;
-    return Number(text.substr(0, width), 16);
+    char32_t value = 0;
+    for (const char c : text.substr(0, width))
+        value = value * 16 + DigitValue(c);
+    return value;
 }
 
 bool IsCharacter(char32_t codePoint)
@@ -92,36 +90,41 @@ std::size_t ReadJson(std::string_view text, std::string& read)
     return Width;
 }
 
-// HTML's character references: "&#" and a decimal number, or "&#x" and a hexadecimal one, then ";", for any
-// character; and the named ones of the characters that HTML itself escapes
+// HTML's character references, read as a browser reads them: "&#" and decimal digits or "&#x" and hexadecimal ones,
+// leading zeros and all, for any character, and the named ones of the characters that HTML itself escapes. The ";"
+// that ends one may be left out, but for "&apos;".
 std::size_t ReadHtml(std::string_view text, std::string& read)
 {
     constexpr std::pair<std::string_view, char> Named[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''},
-        {"&AMP;", '&'}, {"&LT;", '<'}, {"&GT;", '>'}, {"&QUOT;", '"'},
+        {"&amp", '&'}, {"&lt", '<'}, {"&gt", '>'}, {"&quot", '"'},
+        {"&AMP", '&'}, {"&LT", '<'}, {"&GT", '>'}, {"&QUOT", '"'},
     };
+    const auto ended = [&](std::size_t width) { return text.substr(width).starts_with(';') ? width + 1 : width; };
     for (const auto& [name, byte] : Named) {
         if (text.starts_with(name)) {
             read += byte;
-            return name.size();
+            return ended(name.size());
         }
     }
-    // Leading zeros and all, as long as any writer makes them
-    constexpr std::size_t MostDigits = 10;
+    if (text.starts_with("&apos;")) {
+        read += '\'';
+        return 6;
+    }
     if (!text.starts_with("&#"))
         return 0;
     const bool hex = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
-    const std::size_t digits = hex ? 3 : 2;
-    const std::size_t semicolon = text.substr(0, digits + MostDigits + 1).find(';', digits);
-    if (semicolon == std::string_view::npos)
+    const std::size_t first = hex ? 3 : 2;
+    const auto isDigit = [&](char c) { return hex ? IsHexDigit(c) : c >= '0' && c <= '9'; };
+    std::size_t end = first;
+    char32_t codePoint = 0;
+    // Past the last character the number stays there, however many digits follow.
+    constexpr char32_t Beyond = 0x110000;
+    for (; end < text.size() && isDigit(text[end]); ++end)
+        codePoint = std::min<char32_t>(codePoint * (hex ? 16 : 10) + DigitValue(text[end]), Beyond);
+    if (end == first || !IsCharacter(codePoint))
         return 0;
-    const std::string_view number = text.substr(digits, semicolon - digits);
-    const auto codePoint =
-        hex && !std::all_of(number.begin(), number.end(), &IsHexDigit) ? std::nullopt : Number(number, hex ? 16 : 10);
-    if (!codePoint || !IsCharacter(*codePoint))
-        return 0;
-    AppendCodePoint(read, *codePoint);
-    return semicolon + 1;
+    AppendCodePoint(read, codePoint);
+    return ended(end);
 }
 
 // Reads the escape that starts the text onto read, and gives its width, or 0 where none starts.
@@ -284,10 +287,10 @@ void SecretSearch::Forget(const std::string& value)
 void SecretSearch::Build()
 {
     std::vector<std::string> anyCase, exact;
+    // Each form by its own letters: "%53unflower" read is "Sunflower", a word.
     for (const std::string& value : _values) {
-        auto& patterns = IsNoWord(value) ? anyCase : exact;
         for (std::string& form : FormsOf(value))
-            patterns.push_back(std::move(form));
+            (IsNoWord(form) ? anyCase : exact).push_back(std::move(form));
     }
     _anyCase.Build(anyCase);
     _exact.Build(exact);

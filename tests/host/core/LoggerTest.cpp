@@ -77,6 +77,8 @@ TEST_F(TheLog, StrikesTheFormsInWhichAServerRepeatsASecret)
         "tK&#37;2B9\\/xQ%253d",
         "0A1b&#x32;C%2533D4E5F",
         "tK%209/xQ=",
+        // A browser reads a reference without its ";" too
+        "&#48a1b2c3d4e5f",
     };
     for (const std::string& echo : echoes)
         EXPECT_THAT(Hear("said [" + echo + "]"), Each("said [(withheld)]")) << echo;
@@ -97,8 +99,7 @@ TEST_F(TheLog, StrikesTheFormsInWhichAServerRepeatsASecret)
                                 "tK%25B9/xQ=",
                                 "tK%25%2B9/xQ=",
                                 "tK_9/xQ=",
-                                "open-sesame",
-                                "&#48a1b2c3d4e5f"};
+                                "open-sesame"};
     for (const std::string& text : kept)
         EXPECT_THAT(Hear(text), Each(text));
     EXPECT_THAT(Hear("0a1b2c3d4e5f0A1B2C3D4E5F/tK+9/xQ=!"), Each("(withheld)(withheld)/(withheld)!"));
@@ -240,6 +241,13 @@ TEST_F(TheLog, StrikesASecretInEachFamilyOfEscapesForEveryCharacter)
         "a\\/b\\/c&apos;d-42",
         "PA55%25WORD7",
         "pA55&AMP;WORD7",
+        // References as a browser reads them: without their ";", and with leading zeros
+        "Pa55&ampword7",
+        "Pa55&#38word7",
+        "Pa55&#x26word7",
+        "Pa55&LTword7",
+        "Gr&#252&#223e-2024",
+        "Gr&#x00000000000FC;&#0000000000223;e-2024",
     };
     for (const std::string& echo : echoes)
         EXPECT_THAT(Hear("said [" + echo + "]"), Each("said [(withheld)]")) << echo;
@@ -248,36 +256,27 @@ TEST_F(TheLog, StrikesASecretInEachFamilyOfEscapesForEveryCharacter)
     // Near misses: an escape that is broken, stands for another character or for half of one, and letters alone in
     // another case
     const std::string near[] = {
-        "Pa55%2word7",
-        "Pa55%%word7",
-        "Pa55%25%word7",
-        "Pa55&amp word7",
-        "Pa55&word;word7",
-        "Pa55&#38word7",
-        "Pa55\\u005word7",
-        "Gr\\u00fc\\u00df-2024",
-        "Gr&#252e-2024",
-        "Gr&#xfc;&#xd;e-2024",
-        "Gr%C3e-2024",
-        "Tok\\ud835en-9f",
-        "Tok\\udd0a\\ud835en-9f",
-        "Tok&#xD835;&#xDD0A;en-9f",
-        "Tok&#1114112;en-9f",
-        "OPEN&lt;SESAME",
-        "open&LT;Sesame",
-        "tab\\key-42",
+        "Pa55%2word7",           "Pa55%%word7",     "Pa55%25%word7",          "Pa55&amp word7",
+        "Pa55&word;word7",       "Pa55&#380word7",  "a/b/c&aposd-42",         "Pa55\\u005word7",
+        "Gr\\u00fc\\u00df-2024", "Gr&#252e-2024",   "Gr&#xfc&#xdfe-2024",     "Gr&#xfc;&#xd;e-2024",
+        "Gr%C3e-2024",           "Tok\\ud835en-9f", "Tok\\udd0a\\ud835en-9f", "Tok&#xD835;&#xDD0A;en-9f",
+        "Tok&#1114112;en-9f",    "OPEN&lt;SESAME",  "open&LT;Sesame",         "tab\\key-42",
     };
     for (const std::string& text : near)
         EXPECT_THAT(Hear(text), Each(text)) << text;
 }
 
-// A secret that itself holds an escape is struck as it stands, and where a writer escaped its other characters.
+// A secret that itself holds an escape is struck as it stands, and where a writer escaped its other characters; as
+// read, it may be a word.
 TEST_F(TheLog, StrikesASecretThatHoldsAnEscapeInEachOfItsReadings)
 {
-    const LogSecret held("a\"b%41cd-9");
-    const std::string echoes[] = {"a\"b%41cd-9", "a\\\"b%41cd-9", "a&quot;b%41cd-9", "a%22b%2541cd-9"};
+    const LogSecret held("a\"b%41cd-9"), word("%53unflower");
+    const std::string echoes[] = {"a\"b%41cd-9", "a\\\"b%41cd-9", "a&quot;b%41cd-9", "a%22b%2541cd-9",
+                                  "%53UNFLOWER", "%2553unflower", "Sunflower",       "&#83;unflower"};
     for (const std::string& echo : echoes)
         EXPECT_THAT(Hear("[" + echo + "]"), Each("[(withheld)]")) << echo;
+    for (const std::string text : {"SUNFLOWER", "sunflower"})
+        EXPECT_THAT(Hear(text), Each(text));
 }
 
 // A server that issues a token of kilobytes, nearly all of one byte as Base64 writes zeros, and then a message of
@@ -351,6 +350,9 @@ TEST_F(TheLog, WritesEachEntryAsUtf8WithUnicodesLineBreaksEscaped)
          "2J, never UTF-8 \xFE\xFF\xF8",
          R"(raw \x85 and \x9b2J, never UTF-8 \xfe\xff\xf8)"},
         {"no\u2028FORGED\u2029LINES\u0085here", R"(no\u2028FORGED\u2029LINES\u0085here)"},
+        // Marks and overrides of direction, with which a viewer would show "[ok] exe.txt" for what is "[ok] txt.exe"
+        {"[ok] \u202Etxt.exe\u202C, \u2067x\u2069 \u200Fy\u200E\u061C",
+         R"([ok] \u202etxt.exe\u202c, \u2067x\u2069 \u200fy\u200e\u061c)"},
         {"kept: é, €, 𝔊, \uFFFD, \u2027 and \u202F", "kept: é, €, 𝔊, \uFFFD, \u2027 and \u202F"},
     };
     for (const auto& [line, written] : lines) {
