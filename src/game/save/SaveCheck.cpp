@@ -384,19 +384,20 @@ private:
     }
 
     // The slot goes back as it was while it is still free. Once the town has filled it, its product waits in the
-    // queue, ahead of the rest while the queue has room, and behind them otherwise, kept until there is room.
+    // queue, ahead of the rest while the queue has room, and behind them otherwise, kept until there is room. Without a
+    // queue to wait in, as without the building, it becomes the player's.
     void KeepMaking(const Place& building, std::size_t slot, const Value& read, int queueSlots)
     {
         _kept.Keep([=](const SaveData& record, Value& file) {
             Value* save = building(record, file);
             Value* slots = Within(save, {"Production"});
             Value* queue = Within(save, {"Queue"});
-            if (!slots || !queue)
-                return ToHeld(file, read["Product"]);
-            if (HasIndex(slots->Items(), static_cast<int>(slot)) && slots->Items()[slot]["Empty"].AsBool())
+            if (slots && HasIndex(slots->Items(), static_cast<int>(slot)) && slots->Items()[slot]["Empty"].AsBool())
                 slots->Items()[slot] = read;
-            else
+            else if (queue && queueSlots > 0)
                 Insert(*queue, std::ssize(queue->Items()) < queueSlots ? 0 : queue->Items().size(), read["Product"]);
+            else
+                ToHeld(file, read["Product"]);
         });
     }
 

@@ -74,6 +74,7 @@ void Blocker::BlockCells()
             _tiles.push_back(tile);
         }
     }
+    App::GridManager().RegisterBlocker(this);
 }
 
 void Blocker::Vanish()

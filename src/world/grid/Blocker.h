@@ -26,6 +26,8 @@ public:
     bool SelectStartDrag() override { return false; }
     // The caller has taken the cost.
     void Remove();
+    // Those it has marked
+    const std::vector<Ref<GridTile>>& Tiles() const { return _tiles; }
 
 private:
     void OnAssembled() override;

@@ -12,6 +12,7 @@
 #include "host/core/MathFormat.h"
 #include "host/navigation/NavSurface.h"
 #include "host/render/Camera.h"
+#include "world/grid/Blocker.h"
 #include "world/grid/GridHelper.h"
 #include "world/selection/RayCastHelperSmall.h"
 
@@ -74,6 +75,12 @@ bool GridManager::RegisterGridTile(GridTile& gridTile)
         return false;
     _list.emplace_back(&gridTile);
     return true;
+}
+
+void GridManager::RegisterBlocker(const Ref<Blocker>& blocker)
+{
+    if (!Contains(_blockers, blocker))
+        _blockers.push_back(blocker);
 }
 
 Ref<GridTile> GridManager::GetGridTile(Vec3 worldPosition) const
@@ -158,7 +165,14 @@ void GridManager::MarkGridAsBuilding(const std::shared_ptr<BuildingData>& buildi
 void GridManager::MarkGridAsFree(const std::shared_ptr<BuildingData>& buildingData)
 {
     Mark(*buildingData, GridTileState::Free);
-    const auto held = GroundHeldBesides(buildingData.get());
+    auto held = GroundHeldBesides(buildingData.get());
+    // Blockers mark their cells after the buildings, so one that a file put on a building's ground keeps them.
+    for (const auto& blocker : _blockers) {
+        if (!blocker || blocker->IsRemoved())
+            continue;
+        for (const auto& tile : blocker->Tiles())
+            held.insert_or_assign(tile->Hash, GridTileState::Blocker);
+    }
     for (const Int3 cell : GridHelper::GetBuildingGrids(*buildingData)) {
         const auto tile = GetGridTile(cell);
         const auto other = held.find(GridHelper::GridPositionToHash(cell));

@@ -7,6 +7,7 @@
 
 namespace grellan {
 
+class Blocker;
 class BuildingBehaviourData;
 class VostrelGameSave;
 struct BuildingData;
@@ -26,6 +27,8 @@ public:
 
     // False when its cell already has a tile.
     bool RegisterGridTile(GridTile& gridTile);
+    // One that has marked its cells, which keep its mark while it stands.
+    void RegisterBlocker(const Ref<Blocker>& blocker);
 
     // Each gives nothing where there is no such tile.
     Ref<GridTile> GetGridTile(Vec3 worldPosition) const;
@@ -42,7 +45,7 @@ public:
     bool HasGridTileStateInNeighbours(const GridTile& gridTile, std::span<const GridTileState> states);
 
     void MarkGridAsBuilding(const std::shared_ptr<BuildingData>& buildingData);
-    // A cell that another building stands on, or one kept aside in the save, stays taken.
+    // A cell that another building stands on, one kept aside in the save, or a blocker that stands, stays taken.
     void MarkGridAsFree(const std::shared_ptr<BuildingData>& buildingData);
     // The same for what a blocker gives up.
     void MarkTilesAsFree(const Tiles& tiles);
@@ -66,6 +69,7 @@ private:
 
     std::unordered_map<std::int64_t, Ref<GridTile>> _dictionary;
     Tiles _list;
+    std::vector<Ref<Blocker>> _blockers;
     Ref<BuildingBehaviourData> _draggedBuildingBehaviourData;
     Tiles _neighboursList;
 };

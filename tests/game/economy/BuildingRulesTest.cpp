@@ -21,7 +21,7 @@ protected:
          ShelfSlots: 3, BuildDuration: 10, ResourceRewardId: Xp, ResourceRewardAmount: 7},
         {Id: Tree, PrefabPath: Test, PrefabName: Box, Ui: Tree, Limit: -1, AutomaticProduction: true,
          ProductionAmount: 2, ProductionSlots: 1, QueueSlots: 1, ShelfSlots: 1},
-        {Id: Field, PrefabPath: Test, PrefabName: Box, Ui: Field, Limit: 9}])";
+        {Id: Field, PrefabPath: Test, PrefabName: Box, Ui: Field, Limit: 9, ProductionSlots: 1, ShelfSlots: 1}])";
 
     BuildingRules()
     {
@@ -30,7 +30,8 @@ protected:
         SetTable("Products", R"([
             {ProductId: Jam, BuildingId: Jar, CraftTime: 60, ProductAmount: 2, XpValue: 5, InputResource1Id: Coin,
              InputResource1Amount: 3},
-            {ProductId: Milk, BuildingId: Tree, CraftTime: 30, ProductAmount: 1}])");
+            {ProductId: Milk, BuildingId: Tree, CraftTime: 30, ProductAmount: 1},
+            {ProductId: Sugar, BuildingId: Field, CraftTime: 15, ProductAmount: 1}])");
         SetTable("PlayerLevel", "[{Level: 1, Xp: 100, MaxFieldCount: 2}]");
         StartRules(Town);
         GameEvents::ResourceClaimed.Add(this,
@@ -267,6 +268,24 @@ TEST_F(BuildingRules, AKeptProductThatFindsTheQueueFullWaitsForRoom)
     EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("aside"))));
     ASSERT_EQ(First().Save().Queue.size(), 3);
     EXPECT_EQ(First().Save().Queue.back()->ProductId, "Sherbet");
+}
+
+// A field has no queue to wait in: once it is sown again, the crop that the tables lack is the player's, as it is when
+// the field goes.
+TEST_F(BuildingRules, AKeptCropWhoseFieldIsSownAgainIsThePlayers)
+{
+    Construct("Field");
+    Production& slot = *First().Save().Production.front();
+    slot.Empty = false;
+    slot.Product.ProductId = "Mint";
+    RestartRules();
+    ASSERT_TRUE(First().AddProduct(App::Definitions().GetProductDefinition("Sugar")));
+    const Value written = App::GameSave().Snapshot();
+    EXPECT_THAT(written["Buildings"].Items().at(0)["BuildingSave"]["Queue"].Items(), testing::IsEmpty());
+    const auto& held = written["ResourcesData"]["Keys"].Items();
+    const auto mint = std::ranges::find(held, Value("Mint")) - held.begin();
+    ASSERT_LT(mint, std::ssize(held));
+    EXPECT_EQ(written["ResourcesData"]["Amounts"].Items().at(mint), Value(1));
 }
 
 TEST_F(BuildingRules, ABuildingSavedWithoutItsSlotsGetsThemBack)

@@ -331,6 +331,25 @@ TEST_F(KeptItemsTest, ABuildingOnTheGroundOfAnotherWaitsAsideUntilItIsFree)
     ExpectEachOnGroundOfItsOwn();
 }
 
+// A blocker marks its cells after the buildings: one that a file put partly under it leaves it them when it moves.
+TEST_F(KeptItemsTest, ABlockerKeepsTheCellsThatABuildingUnderItLeaves)
+{
+    Value town = Town();
+    Value& jam = town.Find("Buildings")->Items().at(18);
+    ASSERT_EQ(jam["BuildingSave"]["DefId"], Value("Factory_Jam"));
+    jam.Find("BuildingSave")->Set("Position", Value::Map({{"x", 19.0}, {"y", 0.0}, {"z", 21.0}}));
+    Arrange(town);
+    Play("look Tile_20_20\nwait 0.5");
+    const auto state = [](int x, int z) { return App::GridManager().GetGridTile(Int3(x, 0, z))->State; };
+    EXPECT_EQ(state(19, 22), GridTileState::Blocker);
+    Play("carry Factory_Jam Tile_22_22\nwait 0.5\ntap PlacementControls/ButtonOk\nwait 1");
+    ASSERT_EQ(GameEvents::GetFirstBuildingById("Factory_Jam")->BuildingSave.Position, Vec3(22, 0, 22));
+    EXPECT_EQ(state(18, 22), GridTileState::Blocker);
+    EXPECT_EQ(state(19, 22), GridTileState::Blocker);
+    EXPECT_TRUE(IsFree(20, 22));
+    ExpectEachOnGroundOfItsOwn();
+}
+
 // The hat that the tables lack goes to the wardrobe once its minion wears another, as undressing puts it there.
 TEST_F(KeptItemsTest, AKeptSkinGoesToTheWardrobeWhenItsMinionWearsAnother)
 {
