@@ -1,9 +1,8 @@
 #include "app/Game.h"
 #include "framework/App.h"
+#include "host/core/Logger.h"
 #include "host/platform/DesktopLoop.h"
 #include "host/platform/Window.h"
-
-#include <fmt/core.h>
 
 int main(int argc, char** argv)
 {
@@ -27,7 +26,8 @@ int main(int argc, char** argv)
                 return game.StartUpError() ? EXIT_FAILURE : EXIT_SUCCESS;
         }
     } catch (const std::exception& problem) {
-        fmt::print(stderr, "grellan: {}\n", problem.what());
+        // Through the log, so that a secret in it is struck and a server's bytes are written as one line.
+        Logger::Error(problem.what());
         return EXIT_FAILURE;
     }
 }
