@@ -14,6 +14,8 @@ namespace grellan {
 namespace {
 
 constexpr float FadeSeconds = 2;
+// In characters: a few lines of the card at any size, so that the buttons stay on the screen
+constexpr std::size_t LongestShown = 160;
 
 Ref<VostrelGameSave> TheSave()
 {
@@ -26,10 +28,23 @@ const SaveFiles::NoneReadable* Unreadable()
     return save && save->Unreadable() ? &*save->Unreadable() : nullptr;
 }
 
-// A file of the data folder goes by its name: the whole path says nothing to a player and runs off the card.
-std::string WithoutDataFolder(const std::string& text)
+// A text from elsewhere, such as an address of the settings, as the card shows it: a file of the data folder goes by
+// its name, since the whole path says nothing to a player, and a long text keeps its head and its end, where it says
+// what failed. The log keeps it whole.
+std::string Shown(const std::string& text)
 {
-    return ReplaceAll(text, Device::DataPath(""), "");
+    const std::string named = ReplaceAll(text, Device::DataPath(""), "");
+    const std::string_view whole = named;
+    std::string_view rest = whole;
+    std::vector<std::size_t> starts;
+    while (!rest.empty()) {
+        starts.push_back(whole.size() - rest.size());
+        TakeCodePoint(rest);
+    }
+    if (starts.size() <= LongestShown)
+        return named;
+    const std::size_t headEnd = starts[LongestShown * 2 / 3], tailStart = starts[starts.size() - LongestShown / 3];
+    return fmt::format("{} \u2026 {}", Trim(whole.substr(0, headEnd)), Trim(whole.substr(tailStart)));
 }
 
 // Each file that could not be read on a line of its own, with its reason
@@ -38,7 +53,7 @@ std::string ReasonsOf(const SaveFiles::NoneReadable& none)
     std::string lines;
     for (const auto& file : none.Reasons) {
         const std::string name = std::filesystem::path(file.path).filename().string();
-        lines += fmt::format("{}\u2022 {} ({})", lines.empty() ? "" : "\n", name, file.reason);
+        lines += fmt::format("{}\u2022 {} ({})", lines.empty() ? "" : "\n", name, Shown(file.reason));
     }
     return lines;
 }
@@ -82,7 +97,7 @@ void UILoading::ShowFailure(const std::string& message)
     Failure->SetActive(true);
     const auto* unreadable = Unreadable();
     NewTown->SetActive(unreadable != nullptr);
-    FailureText->SetText(unreadable ? "No save file can be read:" : WithoutDataFolder(message));
+    FailureText->SetText(unreadable ? "No save file can be read:" : Shown(message));
     ReasonsText->Object().SetActive(unreadable != nullptr);
     if (unreadable)
         ReasonsText->SetText(ReasonsOf(*unreadable));
@@ -92,7 +107,7 @@ void UILoading::ShowFailure(const std::string& message)
 
 void UILoading::SayRefusal(const std::string& refusal)
 {
-    RefusalText->SetText(WithoutDataFolder(refusal));
+    RefusalText->SetText(Shown(refusal));
     RefusalText->Object().SetActive(true);
     HintText->SetText(HintFor(Unreadable(), true));
 }

@@ -41,6 +41,26 @@ std::map<std::string, Entry> FolderOf(const std::string& folder)
     return files;
 }
 
+// The card of a failed start stands whole on the screen, its buttons too, and clear of the title and the sweets.
+void ExpectTheCardWhole()
+{
+    const auto& loading = *Scene::FindComponent<UILoading>();
+    std::vector<Sighting> card, others;
+    for (const Sighting& seen : Widgets::InPaintOrder()) {
+        if (seen.Graphic->Object().IsWithin(*loading.Failure))
+            card.push_back(seen);
+        else if (seen.Graphic->Object().IsWithin(*loading.Failure->Parent()))
+            others.push_back(seen);
+    }
+    ASSERT_FALSE(others.empty());
+    for (const Sighting& seen : card) {
+        EXPECT_FALSE(Sight::IsCut(seen)) << seen.Graphic->Object().Path();
+        for (const Sighting& other : others)
+            EXPECT_FALSE(Sight::Meet(seen, other))
+                << seen.Graphic->Object().Path() << " meets " << other.Graphic->Object().Path();
+    }
+}
+
 // The texts or the names of the buttons that the driver's "screen" reports
 std::vector<std::string> Listed(const Value& screen, const std::string& what)
 {
@@ -234,22 +254,8 @@ TEST_F(UnreadableTownTest, TheCardStandsWholeAndClearOfTheSweets)
         }
         chmod(driver.Options().host.dataFolder.c_str(), 0700);
         TakeErrors();
-        const auto& loading = *Scene::FindComponent<UILoading>();
-        ASSERT_TRUE(loading.RefusalText->Object().IsActive());
-        std::vector<Sighting> card, others;
-        for (const Sighting& seen : Widgets::InPaintOrder()) {
-            if (seen.Graphic->Object().IsWithin(*loading.Failure))
-                card.push_back(seen);
-            else if (seen.Graphic->Object().IsWithin(*loading.Failure->Parent()))
-                others.push_back(seen);
-        }
-        ASSERT_FALSE(others.empty());
-        for (const Sighting& seen : card) {
-            EXPECT_FALSE(Sight::IsCut(seen)) << seen.Graphic->Object().Path();
-            for (const Sighting& other : others)
-                EXPECT_FALSE(Sight::Meet(seen, other))
-                    << seen.Graphic->Object().Path() << " meets " << other.Graphic->Object().Path();
-        }
+        ASSERT_TRUE(Scene::FindComponent<UILoading>()->RefusalText->Object().IsActive());
+        ExpectTheCardWhole();
         driver.Quit();
     }
 }
@@ -373,6 +379,49 @@ TEST_F(FailedStartOnline, OffersToTryAgainAndOpensTheTownOnceTheServerAnswers)
         EXPECT_EQ(App::CurrentSaveData().PlayerSave.Level, 7);
         EXPECT_THAT(TakeErrors(), IsEmpty());
         driver.Quit();
+    }
+}
+
+// A text too long for the card keeps its head and its end, where it says what failed, in letters that can be read; the
+// log keeps it whole.
+TEST_F(FailedStartOnline, ALongMessageKeepsItsHeadAndItsEndAndTheButtonsOnTheScreen)
+{
+    driver.KeepFailedStarts();
+    const std::string name = "\u30c1\u30e5\u30fc\u30c8\u30ea\u30a2\u30eb";
+    std::string longName;
+    for (int i = 0; i < 300; ++i)
+        longName += name;
+    // Only a start that gets past the server reads it.
+    driver.Options().tutorial = true;
+    WriteAsset(
+        "definitions/Tutorials.json",
+        fmt::format(
+            R"([{{"Id": "{}", "Group": "Comic", "Trigger": "NewGameStart", "TriggerCount": 1, "Action": "Nope"}}])",
+            longName));
+    const struct {
+        std::string name, address, head, end;
+    } cases[] = {
+        {"an address of 4 KiB", "http://127.0.0.1:1/" + std::string(4000, 'a') + "/get-endpoints",
+         "Get Endpoints from http://127.0.0.1:1/aaaa", "aaaa/get-endpoints failed!"},
+        {"a tutorial row named in Japanese at length", server.Url("/get-endpoints"),
+         "TutorialActionFactory failed to create TutorialAction with name: Nope, id: " + name, name + name},
+    };
+    for (const Int2 size : {Int2{540, 960}, Int2{1280, 720}, Int2{1080, 2400}}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", row.name, size.x, size.y));
+            driver.Options().host.screenSize = size;
+            driver.Options().backendUrl = row.address;
+            Play("screen");
+            ASSERT_TRUE(driver.StartUpError());
+            EXPECT_THAT(*driver.StartUpError(), AllOf(StartsWith(row.head), EndsWith(row.end), SizeIs(Gt(4000))));
+            const auto& loading = *Scene::FindComponent<UILoading>();
+            const std::string shown = loading.FailureText->GetText();
+            EXPECT_THAT(shown, AllOf(StartsWith(row.head), HasSubstr(" \u2026 "), EndsWith(row.end), SizeIs(Lt(600))));
+            EXPECT_GE(loading.FailureText->ShownSize(), 32);
+            ExpectTheCardWhole();
+            TakeErrors();
+            driver.Quit();
+        }
     }
 }
 
