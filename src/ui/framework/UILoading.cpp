@@ -67,8 +67,8 @@ std::string HintFor(const SaveFiles::NoneReadable* unreadable, bool refused)
     const std::string_view where = one ? "in its file" : "in its two files";
     if (refused)
         return fmt::format("{}Nothing was moved: your town stays {}, untouched. Quit, then free the game's folder so "
-                           "that it can be written, or copy the files elsewhere.",
-                           advice, where);
+                           "that it can be written, or copy {} elsewhere.",
+                           advice, where, one ? "the file" : "both files");
     return fmt::format("{}Your town stays {}, untouched. A new town sets {}; nothing is deleted.", advice, where,
                        one ? "the file aside under a name of its own" : "both files aside under names of their own");
 }

@@ -193,29 +193,45 @@ TEST_F(UnreadableTownTest, QuittingTouchesNothingAndTheNextStartSaysTheSame)
 // The reasons stay, the refusal comes under them, and the hint says what still holds and what the player can do.
 TEST_F(UnreadableTownTest, ASetAsideThatTheDiskRefusesSaysWhyAndStaysOnTheScreen)
 {
-    DamageTheSave(/*bothFiles*/ true);
-    const auto before = Folder();
-    const auto said = FailureScreen();
-    const auto reasons = std::ranges::find_if(said, [](const std::string& text) { return text.starts_with("\u2022"); });
-    ASSERT_NE(reasons, said.end());
-    chmod(driver.Options().host.dataFolder.c_str(), 0500);
-    {
-        const WithoutFileRights asAPlayer;
-        Play("tap NewTown \n wait 1");
+    const struct {
+        bool bothFiles;
+        std::string refused, hint;
+    } cases[] = {
+        {false, "Cannot set Save_1.dat aside: Permission denied",
+         "Nothing was moved: your town stays in its file, untouched. Quit, then free the game's folder so that it can "
+         "be "
+         "written, or copy the file elsewhere."},
+        {true, "Cannot set Save_0.dat aside: Permission denied",
+         "Nothing was moved: your town stays in its two files, untouched. Quit, then free the game's folder so that it "
+         "can be written, or copy both files elsewhere."},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.bothFiles ? "both files" : "one file");
+        std::filesystem::remove_all(driver.Options().host.dataFolder);
+        std::filesystem::create_directory(driver.Options().host.dataFolder);
+        DamageTheSave(row.bothFiles);
+        const auto before = Folder();
+        const auto said = FailureScreen();
+        const auto reasons =
+            std::ranges::find_if(said, [](const std::string& text) { return text.starts_with("\u2022"); });
+        ASSERT_NE(reasons, said.end());
+        chmod(driver.Options().host.dataFolder.c_str(), 0500);
+        {
+            const WithoutFileRights asAPlayer;
+            Play("tap NewTown \n wait 1");
+        }
+        chmod(driver.Options().host.dataFolder.c_str(), 0700);
+        EXPECT_TRUE(driver.StartUpError());
+        const auto texts = Shown("texts");
+        EXPECT_THAT(texts,
+                    IsSupersetOf<std::vector<std::string>>({"No save file can be read:", *reasons, row.refused}));
+        EXPECT_THAT(texts, Contains(fmt::format("{}\n{}", Advice, row.hint)));
+        EXPECT_THAT(texts, Not(Contains(HasSubstr("A new town sets"))));
+        EXPECT_THAT(Shown("buttons"), IsSupersetOf({"NewTown", "TryAgain", "Quit"}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
+        EXPECT_EQ(Folder(), before);
+        driver.Quit();
     }
-    chmod(driver.Options().host.dataFolder.c_str(), 0700);
-    EXPECT_TRUE(driver.StartUpError());
-    const auto texts = Shown("texts");
-    EXPECT_THAT(texts, IsSupersetOf<std::vector<std::string>>(
-                           {"No save file can be read:", *reasons, "Cannot set Save_0.dat aside: Permission denied"}));
-    EXPECT_THAT(texts, Contains(fmt::format("{}\nNothing was moved: your town stays in its two files, untouched. Quit, "
-                                            "then free the game's folder so that it can be written, or copy the files "
-                                            "elsewhere.",
-                                            Advice)));
-    EXPECT_THAT(texts, Not(Contains(HasSubstr("A new town sets"))));
-    EXPECT_THAT(Shown("buttons"), IsSupersetOf({"NewTown", "TryAgain", "Quit"}));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
-    EXPECT_EQ(Folder(), before);
 }
 
 // When the disk refuses the second file, the first comes back: the files of one town stay together.
