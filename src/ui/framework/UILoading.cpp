@@ -29,22 +29,25 @@ const SaveFiles::NoneReadable* Unreadable()
 }
 
 // A text from elsewhere, such as an address of the settings, as the card shows it: a file of the data folder goes by
-// its name, since the whole path says nothing to a player, and a long text keeps its head and its end, where it says
-// what failed. The log keeps it whole.
+// its name, since the whole path says nothing to a player; a line break or a tab is a space, so that the text keeps to
+// its lines; and a long text keeps its head and its end, where it says what failed. The log keeps it whole.
 std::string Shown(const std::string& text)
 {
     const std::string named = ReplaceAll(text, Device::DataPath(""), "");
-    const std::string_view whole = named;
-    std::string_view rest = whole;
-    std::vector<std::size_t> starts;
-    while (!rest.empty()) {
-        starts.push_back(whole.size() - rest.size());
-        TakeCodePoint(rest);
+    std::u32string characters;
+    for (std::string_view rest = named; !rest.empty();) {
+        const char32_t character = TakeCodePoint(rest);
+        const bool breaks = character < U' ' || (character >= 0x7F && character < 0xA0) || character == U'\u2028' ||
+                            character == U'\u2029';
+        characters += breaks ? U' ' : character;
     }
-    if (starts.size() <= LongestShown)
-        return named;
-    const std::size_t headEnd = starts[LongestShown * 2 / 3], tailStart = starts[starts.size() - LongestShown / 3];
-    return fmt::format("{} \u2026 {}", Trim(whole.substr(0, headEnd)), Trim(whole.substr(tailStart)));
+    if (characters.size() > LongestShown)
+        characters = characters.substr(0, LongestShown * 2 / 3) + U" \u2026 " +
+                     characters.substr(characters.size() - LongestShown / 3);
+    std::string shown;
+    for (const char32_t character : characters)
+        AppendCodePoint(shown, character);
+    return shown;
 }
 
 // Each file that could not be read on a line of its own, with its reason
