@@ -129,7 +129,7 @@ struct Candidate {
             } catch (const Files::ReadError& refused) {
                 throw Error(refused.Reason());
             }
-            if (text.find_first_not_of(Blank) == std::string::npos)
+            if (RootOf(text).empty())
                 throw Error("it is empty");
             contents = ParseJson(text);
             if (!contents.IsMap() || contents.Entries().empty())

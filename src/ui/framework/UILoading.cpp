@@ -14,6 +14,8 @@ namespace grellan {
 namespace {
 
 constexpr float FadeSeconds = 2;
+// In characters: a few lines of the card at any size, so that the buttons stay on the screen
+constexpr std::size_t LongestShown = 160;
 
 Ref<VostrelGameSave> TheSave()
 {
@@ -26,10 +28,26 @@ const SaveFiles::NoneReadable* Unreadable()
     return save && save->Unreadable() ? &*save->Unreadable() : nullptr;
 }
 
-// A file of the data folder goes by its name: the whole path says nothing to a player and runs off the card.
-std::string WithoutDataFolder(const std::string& text)
+// A text from elsewhere, such as an address of the settings, as the card shows it: a file of the data folder goes by
+// its name, since the whole path says nothing to a player; a line break or a tab is a space, so that the text keeps to
+// its lines; and a long text keeps its head and its end, where it says what failed. The log keeps it whole.
+std::string Shown(const std::string& text)
 {
-    return ReplaceAll(text, Device::DataPath(""), "");
+    const std::string named = ReplaceAll(text, Device::DataPath(""), "");
+    std::u32string characters;
+    for (std::string_view rest = named; !rest.empty();) {
+        const char32_t character = TakeCodePoint(rest);
+        const bool breaks = character < U' ' || (character >= 0x7F && character < 0xA0) || character == U'\u2028' ||
+                            character == U'\u2029';
+        characters += breaks ? U' ' : character;
+    }
+    if (characters.size() > LongestShown)
+        characters = characters.substr(0, LongestShown * 2 / 3) + U" \u2026 " +
+                     characters.substr(characters.size() - LongestShown / 3);
+    std::string shown;
+    for (const char32_t character : characters)
+        AppendCodePoint(shown, character);
+    return shown;
 }
 
 // Each file that could not be read on a line of its own, with its reason
@@ -38,7 +56,7 @@ std::string ReasonsOf(const SaveFiles::NoneReadable& none)
     std::string lines;
     for (const auto& file : none.Reasons) {
         const std::string name = std::filesystem::path(file.path).filename().string();
-        lines += fmt::format("{}\u2022 {} ({})", lines.empty() ? "" : "\n", name, file.reason);
+        lines += fmt::format("{}\u2022 {} ({})", lines.empty() ? "" : "\n", name, Shown(file.reason));
     }
     return lines;
 }
@@ -52,8 +70,8 @@ std::string HintFor(const SaveFiles::NoneReadable* unreadable, bool refused)
     const std::string_view where = one ? "in its file" : "in its two files";
     if (refused)
         return fmt::format("{}Nothing was moved: your town stays {}, untouched. Quit, then free the game's folder so "
-                           "that it can be written, or copy the files elsewhere.",
-                           advice, where);
+                           "that it can be written, or copy {} elsewhere.",
+                           advice, where, one ? "the file" : "both files");
     return fmt::format("{}Your town stays {}, untouched. A new town sets {}; nothing is deleted.", advice, where,
                        one ? "the file aside under a name of its own" : "both files aside under names of their own");
 }
@@ -82,7 +100,7 @@ void UILoading::ShowFailure(const std::string& message)
     Failure->SetActive(true);
     const auto* unreadable = Unreadable();
     NewTown->SetActive(unreadable != nullptr);
-    FailureText->SetText(unreadable ? "No save file can be read:" : WithoutDataFolder(message));
+    FailureText->SetText(unreadable ? "No save file can be read:" : Shown(message));
     ReasonsText->Object().SetActive(unreadable != nullptr);
     if (unreadable)
         ReasonsText->SetText(ReasonsOf(*unreadable));
@@ -92,7 +110,7 @@ void UILoading::ShowFailure(const std::string& message)
 
 void UILoading::SayRefusal(const std::string& refusal)
 {
-    RefusalText->SetText(WithoutDataFolder(refusal));
+    RefusalText->SetText(Shown(refusal));
     RefusalText->Object().SetActive(true);
     HintText->SetText(HintFor(Unreadable(), true));
 }

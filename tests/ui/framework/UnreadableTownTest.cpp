@@ -41,6 +41,26 @@ std::map<std::string, Entry> FolderOf(const std::string& folder)
     return files;
 }
 
+// The card of a failed start stands whole on the screen, its buttons too, and clear of the title and the sweets.
+void ExpectTheCardWhole()
+{
+    const auto& loading = *Scene::FindComponent<UILoading>();
+    std::vector<Sighting> card, others;
+    for (const Sighting& seen : Widgets::InPaintOrder()) {
+        if (seen.Graphic->Object().IsWithin(*loading.Failure))
+            card.push_back(seen);
+        else if (seen.Graphic->Object().IsWithin(*loading.Failure->Parent()))
+            others.push_back(seen);
+    }
+    ASSERT_FALSE(others.empty());
+    for (const Sighting& seen : card) {
+        EXPECT_FALSE(Sight::IsCut(seen)) << seen.Graphic->Object().Path();
+        for (const Sighting& other : others)
+            EXPECT_FALSE(Sight::Meet(seen, other))
+                << seen.Graphic->Object().Path() << " meets " << other.Graphic->Object().Path();
+    }
+}
+
 // The texts or the names of the buttons that the driver's "screen" reports
 std::vector<std::string> Listed(const Value& screen, const std::string& what)
 {
@@ -173,29 +193,45 @@ TEST_F(UnreadableTownTest, QuittingTouchesNothingAndTheNextStartSaysTheSame)
 // The reasons stay, the refusal comes under them, and the hint says what still holds and what the player can do.
 TEST_F(UnreadableTownTest, ASetAsideThatTheDiskRefusesSaysWhyAndStaysOnTheScreen)
 {
-    DamageTheSave(/*bothFiles*/ true);
-    const auto before = Folder();
-    const auto said = FailureScreen();
-    const auto reasons = std::ranges::find_if(said, [](const std::string& text) { return text.starts_with("\u2022"); });
-    ASSERT_NE(reasons, said.end());
-    chmod(driver.Options().host.dataFolder.c_str(), 0500);
-    {
-        const WithoutFileRights asAPlayer;
-        Play("tap NewTown \n wait 1");
+    const struct {
+        bool bothFiles;
+        std::string refused, hint;
+    } cases[] = {
+        {false, "Cannot set Save_1.dat aside: Permission denied",
+         "Nothing was moved: your town stays in its file, untouched. Quit, then free the game's folder so that it can "
+         "be "
+         "written, or copy the file elsewhere."},
+        {true, "Cannot set Save_0.dat aside: Permission denied",
+         "Nothing was moved: your town stays in its two files, untouched. Quit, then free the game's folder so that it "
+         "can be written, or copy both files elsewhere."},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.bothFiles ? "both files" : "one file");
+        std::filesystem::remove_all(driver.Options().host.dataFolder);
+        std::filesystem::create_directory(driver.Options().host.dataFolder);
+        DamageTheSave(row.bothFiles);
+        const auto before = Folder();
+        const auto said = FailureScreen();
+        const auto reasons =
+            std::ranges::find_if(said, [](const std::string& text) { return text.starts_with("\u2022"); });
+        ASSERT_NE(reasons, said.end());
+        chmod(driver.Options().host.dataFolder.c_str(), 0500);
+        {
+            const WithoutFileRights asAPlayer;
+            Play("tap NewTown \n wait 1");
+        }
+        chmod(driver.Options().host.dataFolder.c_str(), 0700);
+        EXPECT_TRUE(driver.StartUpError());
+        const auto texts = Shown("texts");
+        EXPECT_THAT(texts,
+                    IsSupersetOf<std::vector<std::string>>({"No save file can be read:", *reasons, row.refused}));
+        EXPECT_THAT(texts, Contains(fmt::format("{}\n{}", Advice, row.hint)));
+        EXPECT_THAT(texts, Not(Contains(HasSubstr("A new town sets"))));
+        EXPECT_THAT(Shown("buttons"), IsSupersetOf({"NewTown", "TryAgain", "Quit"}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
+        EXPECT_EQ(Folder(), before);
+        driver.Quit();
     }
-    chmod(driver.Options().host.dataFolder.c_str(), 0700);
-    EXPECT_TRUE(driver.StartUpError());
-    const auto texts = Shown("texts");
-    EXPECT_THAT(texts, IsSupersetOf<std::vector<std::string>>(
-                           {"No save file can be read:", *reasons, "Cannot set Save_0.dat aside: Permission denied"}));
-    EXPECT_THAT(texts, Contains(fmt::format("{}\nNothing was moved: your town stays in its two files, untouched. Quit, "
-                                            "then free the game's folder so that it can be written, or copy the files "
-                                            "elsewhere.",
-                                            Advice)));
-    EXPECT_THAT(texts, Not(Contains(HasSubstr("A new town sets"))));
-    EXPECT_THAT(Shown("buttons"), IsSupersetOf({"NewTown", "TryAgain", "Quit"}));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
-    EXPECT_EQ(Folder(), before);
 }
 
 // When the disk refuses the second file, the first comes back: the files of one town stay together.
@@ -234,22 +270,8 @@ TEST_F(UnreadableTownTest, TheCardStandsWholeAndClearOfTheSweets)
         }
         chmod(driver.Options().host.dataFolder.c_str(), 0700);
         TakeErrors();
-        const auto& loading = *Scene::FindComponent<UILoading>();
-        ASSERT_TRUE(loading.RefusalText->Object().IsActive());
-        std::vector<Sighting> card, others;
-        for (const Sighting& seen : Widgets::InPaintOrder()) {
-            if (seen.Graphic->Object().IsWithin(*loading.Failure))
-                card.push_back(seen);
-            else if (seen.Graphic->Object().IsWithin(*loading.Failure->Parent()))
-                others.push_back(seen);
-        }
-        ASSERT_FALSE(others.empty());
-        for (const Sighting& seen : card) {
-            EXPECT_FALSE(Sight::IsCut(seen)) << seen.Graphic->Object().Path();
-            for (const Sighting& other : others)
-                EXPECT_FALSE(Sight::Meet(seen, other))
-                    << seen.Graphic->Object().Path() << " meets " << other.Graphic->Object().Path();
-        }
+        ASSERT_TRUE(Scene::FindComponent<UILoading>()->RefusalText->Object().IsActive());
+        ExpectTheCardWhole();
         driver.Quit();
     }
 }
@@ -257,7 +279,9 @@ TEST_F(UnreadableTownTest, TheCardStandsWholeAndClearOfTheSweets)
 // A file that holds nothing says so, rather than how JSON fails on it.
 TEST_F(UnreadableTownTest, AnEmptyFileSaysItIsEmpty)
 {
-    for (const std::string_view empty : {std::string_view(""), std::string_view("\0\0\0\n", 4)}) {
+    // As a crash may leave it, and as an editor saves a file emptied by hand
+    for (const std::string_view empty :
+         {std::string_view(""), std::string_view("\0\0\0\n", 4), std::string_view("\xEF\xBB\xBF\r\n")}) {
         DamageTheSave();
         Files::Replace(DataPath("Save_1.dat"), empty);
         EXPECT_THAT(FailureScreen(), Contains("\u2022 Save_1.dat (it is empty)"));
@@ -373,6 +397,54 @@ TEST_F(FailedStartOnline, OffersToTryAgainAndOpensTheTownOnceTheServerAnswers)
         EXPECT_EQ(App::CurrentSaveData().PlayerSave.Level, 7);
         EXPECT_THAT(TakeErrors(), IsEmpty());
         driver.Quit();
+    }
+}
+
+// A text too long for the card keeps its head and its end, where it says what failed, in letters that can be read, and
+// one with line breaks keeps to its lines; the log keeps it whole.
+TEST_F(FailedStartOnline, ALongMessageKeepsItsHeadAndItsEndAndTheButtonsOnTheScreen)
+{
+    driver.KeepFailedStarts();
+    // Only a start that gets past the server reads the tutorial's rows.
+    driver.Options().tutorial = true;
+    const std::string name = "\u30c1\u30e5\u30fc\u30c8\u30ea\u30a2\u30eb";
+    std::string longName;
+    for (int i = 0; i < 300; ++i)
+        longName += name;
+    const std::string failedRow = "TutorialActionFactory failed to create TutorialAction with name: Nope, id: ";
+    const struct {
+        std::string name, address, rowId, head, end;
+        bool abridged;
+    } cases[] = {
+        {"an address of 4 KiB", "http://127.0.0.1:1/" + std::string(4000, 'a') + "/get-endpoints", "First",
+         "Get Endpoints from http://127.0.0.1:1/aaaa", "aaaa/get-endpoints failed!", true},
+        {"a tutorial row named in Japanese at length", server.Url("/get-endpoints"), longName, failedRow + name,
+         name + name, true},
+        {"a tutorial row named with line breaks", server.Url("/get-endpoints"), std::string(60, '\n') + "Last",
+         failedRow, std::string(60, ' ') + "Last", false},
+    };
+    for (const Int2 size : {Int2{540, 960}, Int2{1280, 720}, Int2{1080, 2400}}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", row.name, size.x, size.y));
+            driver.Options().host.screenSize = size;
+            driver.Options().backendUrl = row.address;
+            WriteAsset("definitions/Tutorials.json", PrintJson(Value::List({Value::Map({{"Id", row.rowId},
+                                                                                        {"Group", "Comic"},
+                                                                                        {"Trigger", "NewGameStart"},
+                                                                                        {"TriggerCount", 1},
+                                                                                        {"Action", "Nope"}})})));
+            Play("screen");
+            ASSERT_TRUE(driver.StartUpError());
+            EXPECT_THAT(*driver.StartUpError(), StartsWith(row.head));
+            const auto& loading = *Scene::FindComponent<UILoading>();
+            const std::string shown = loading.FailureText->GetText();
+            EXPECT_THAT(shown, AllOf(StartsWith(row.head), EndsWith(row.end), Not(HasSubstr("\n")), SizeIs(Lt(600))));
+            EXPECT_EQ(shown.find(" \u2026 ") != std::string::npos, row.abridged);
+            EXPECT_GE(loading.FailureText->ShownSize(), 32);
+            ExpectTheCardWhole();
+            TakeErrors();
+            driver.Quit();
+        }
     }
 }
 
