@@ -254,10 +254,11 @@ TEST_F(UnreadableTownTest, TheCardStandsWholeAndClearOfTheSweets)
     }
 }
 
-// A file that holds nothing says so, rather than how JSON fails on it.
+// A file that holds nothing says so, rather than how JSON fails on it, also where an editor saved it empty.
 TEST_F(UnreadableTownTest, AnEmptyFileSaysItIsEmpty)
 {
-    for (const std::string_view empty : {std::string_view(""), std::string_view("\0\0\0\n", 4)}) {
+    for (const std::string_view empty :
+         {std::string_view(""), std::string_view("\0\0\0\n", 4), std::string_view("\xEF\xBB\xBF\r\n")}) {
         DamageTheSave();
         Files::Replace(DataPath("Save_1.dat"), empty);
         EXPECT_THAT(FailureScreen(), Contains("\u2022 Save_1.dat (it is empty)"));
