@@ -53,19 +53,16 @@ public:
 
     void Load()
     {
-        bool taken = false;
         const auto accept = [&](const Value& file, const std::string& path) {
             KeptItems<T> kept;
             T record = Parse(file, path, kept);
             Use(std::move(record), std::move(kept));
-            taken = true;
         };
         bool found = false;
         try {
             found = _files.Read(accept);
         } catch (const SaveFiles::NoneReadable& none) {
-            if (!taken)
-                _unreadable = none;
+            _unreadable = none;
             throw;
         }
         if (!found)

@@ -27,7 +27,7 @@ constexpr std::string_view WhiteSpace = " \t\n\r";
 // What an editor may put before the root
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // White space, and the zeros with which a crash may have filled a file's tail or a lost block: after the root it is
-// no damage, and a file of nothing else is empty
+// no damage
 constexpr std::string_view Blank{" \t\n\r\0", 5};
 
 std::string CheckValueOf(std::string_view bytes)
@@ -42,7 +42,7 @@ std::string SealOf(std::string_view name, std::string_view checkValue)
     return fmt::format(",\"{}\":\"{}\"}}", name, checkValue);
 }
 
-// The bytes of the root value, without what the JSON reader forgives around it.
+// The bytes of the root value, without what the JSON reader forgives around it; none in a file that holds nothing else.
 std::string_view RootOf(std::string_view file)
 {
     if (file.starts_with(ByteOrderMark))

@@ -6,6 +6,7 @@
 #include "support/WithoutFileRights.h"
 
 #include <filesystem>
+#include <span>
 #include <sys/stat.h>
 
 namespace grellan {
@@ -72,13 +73,19 @@ protected:
         };
     }
 
+    // The record at a path of keys and list positions
+    static Value& RecordAt(Value& file, std::span<const std::string> path)
+    {
+        Value* record = &file;
+        for (const std::string& step : path)
+            record = std::isdigit(step[0]) ? &record->Items().at(std::stoul(step)) : record->Find(step);
+        return *record;
+    }
+
     static std::function<void(Value&)> Without(std::vector<std::string> path)
     {
         return [=](Value& file) {
-            Value* record = &file;
-            for (std::size_t i = 0; i + 1 < path.size(); ++i)
-                record = path[i] == "0" ? &record->Items().at(0) : record->Find(path[i]);
-            ASSERT_TRUE(record->Remove(path.back())) << path.back();
+            ASSERT_TRUE(RecordAt(file, std::span(path).first(path.size() - 1)).Remove(path.back())) << path.back();
         };
     }
 
@@ -292,17 +299,11 @@ TEST_F(DamagedSaveTest, AKeyRepeatedInAHandEditedFileMeansItsLastToTheRecordAndI
         {{"Buildings", "7", "BuildingSave"}, "Queue", "[]", addProduct("Nope_Drop")},
         {{"Buildings", "25", "BuildingSave"}, "Shelf", "[]", addProduct("Nope_Cake")},
     };
-    const auto recordOf = [](Value& file, const std::vector<std::string>& path) {
-        Value* record = &file;
-        for (const std::string& step : path)
-            record = std::isdigit(step[0]) ? &record->Items().at(std::stoul(step)) : record->Find(step);
-        return record;
-    };
     for (const Repeated& row : cases) {
         SCOPED_TRACE(row.key);
         const auto handEdited = [&](bool repeated) {
             return Unsealed([=](Value& file) {
-                Value& record = *recordOf(file, row.record);
+                Value& record = RecordAt(file, row.record);
                 if (row.unknownId)
                     row.unknownId(*record.Find(row.key));
                 if (!repeated)

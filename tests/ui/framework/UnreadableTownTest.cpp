@@ -276,10 +276,10 @@ TEST_F(UnreadableTownTest, TheCardStandsWholeAndClearOfTheSweets)
     }
 }
 
-// A file that holds nothing says so, rather than how JSON fails on it.
+// A file that holds nothing says so, rather than how JSON fails on it: as a crash may leave it, and as an editor
+// saves a file emptied by hand.
 TEST_F(UnreadableTownTest, AnEmptyFileSaysItIsEmpty)
 {
-    // As a crash may leave it, and as an editor saves a file emptied by hand
     for (const std::string_view empty :
          {std::string_view(""), std::string_view("\0\0\0\n", 4), std::string_view("\xEF\xBB\xBF\r\n")}) {
         DamageTheSave();
