@@ -4,6 +4,7 @@
 #include "host/core/Files.h"
 #include "host/core/Logger.h"
 #include "host/core/Math.h"
+#include "host/net/Address.h"
 
 #include <SDL.h>
 #include <map>
@@ -22,13 +23,6 @@ utsname SystemNames()
     utsname names{};
     uname(&names);
     return names;
-}
-
-bool IsWebAddress(const std::string& address)
-{
-    const auto isBlankOrControl = [](unsigned char c) { return c <= ' '; };
-    return (address.starts_with("http://") || address.starts_with("https://")) &&
-           std::ranges::none_of(address, isBlankOrControl);
 }
 
 struct Identity {
@@ -110,11 +104,14 @@ std::string Device::DataPath(std::string_view fileName)
 
 bool Device::OpenUrl(const std::string& address)
 {
-    if (!IsWebAddress(address)) {
+    // The page opens as the requests would read the address, written out whole, so that no other reader of it
+    // can take it for something else.
+    const auto web = Address::Read(address);
+    if (!web) {
         Logger::Warning("Refused to open an address that is not http or https");
         return false;
     }
-    UrlOpened(address);
+    UrlOpened(web->Text());
     return true;
 }
 

@@ -36,7 +36,10 @@ TEST_F(CanvasKitTest, OnlyWebAddressesOpen)
         EXPECT_FALSE(Device::OpenUrl(address)) << address;
     EXPECT_TRUE(Device::OpenUrl("http://example.org/?q=1&r=2"));
     EXPECT_TRUE(Device::OpenUrl("https://example.org/terms"));
-    EXPECT_THAT(opened, ElementsAre("http://example.org/?q=1&r=2", "https://example.org/terms"));
+    // As the requests read it: the scheme in any case, and one slash after it
+    EXPECT_TRUE(Device::OpenUrl("HTTPS:/example.org/privacy"));
+    EXPECT_THAT(opened,
+                ElementsAre("http://example.org/?q=1&r=2", "https://example.org/terms", "https://example.org/privacy"));
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(8));
 }
 
