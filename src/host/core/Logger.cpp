@@ -149,60 +149,75 @@ bool IsWrittenEscaped(char32_t character)
 // A text from outside may hold line breaks and other control characters, with which a server would start a line of
 // its own in the log or cut the entry short, and bytes that are no UTF-8, on which a strict reader of the log fails
 // (and 0x9B begins a terminal's command). Each of those characters is written as its escape, and each byte that is no
-// UTF-8 as "\xNN", so that one entry is one line of UTF-8.
-std::string Escaped(std::string text)
+// UTF-8 as "\xNN", so that one entry is one line of UTF-8. Hands each piece of what is written to the function, in
+// order: a printable ASCII byte, a UTF-8 character as it stands or an escape, none of which a cut may split.
+template <class Piece>
+void EachWrittenPiece(std::string_view text, Piece&& piece)
 {
-    if (!MayNeedEscapes(text))
-        return text;
-    std::string escaped;
+    std::array<char, 8> escape{};
+    const auto escaped = [&](const char* end) { piece(std::string_view(escape.data(), end)); };
     for (std::size_t at = 0; at < text.size();) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte >= ' ' && byte < 0x7F) {
-            escaped += text[at++];
+            piece(text.substr(at++, 1));
             continue;
         }
         const auto [width, character] = byte < 0x80 ? std::pair<std::size_t, char32_t>{1, byte} : CharacterAt(text, at);
         if (width == 0) {
-            escaped += fmt::format("\\x{:02x}", byte);
+            escaped(fmt::format_to(escape.data(), "\\x{:02x}", byte));
             ++at;
             continue;
         }
         if (!IsWrittenEscaped(character)) {
-            escaped.append(text, at, width);
+            piece(text.substr(at, width));
             at += width;
             continue;
         }
         switch (character) {
-        case '\n': escaped += "\\n"; break;
-        case '\r': escaped += "\\r"; break;
-        case '\t': escaped += "\\t"; break;
-        case '\0': escaped += "\\0"; break;
-        default: escaped += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+        case '\n': piece("\\n"); break;
+        case '\r': piece("\\r"); break;
+        case '\t': piece("\\t"); break;
+        case '\0': piece("\\0"); break;
+        default: escaped(fmt::format_to(escape.data(), "\\u{:04x}", static_cast<unsigned>(character)));
         }
         at += width;
     }
-    return escaped;
 }
 
-bool InsideACharacter(std::string_view text, std::size_t at)
-{
-    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-}
-
-// Keeps the head and the end, where a message says what failed, and says how much of the middle it left out.
-std::string Shortened(std::string text)
+// What the log writes of a text: its escapes, and a long text cut short. The cut keeps the head and the end, where a
+// message says what failed, says how much of the middle it left out, and falls between two whole pieces: never inside
+// an escape, which would then read as bytes the text never held, nor inside a character. A text that needs no escapes
+// is printable ASCII, every byte of it a piece, and pays for neither.
+std::string AsWritten(std::string text)
 {
     constexpr std::string_view Note = " ... ({} bytes left out) ... ";
-    if (text.size() <= Logger::LongestText)
-        return text;
+    const bool plain = !MayNeedEscapes(text);
+    std::string written;
+    if (plain) {
+        written = std::move(text);
+    } else {
+        written.reserve(text.size());
+        EachWrittenPiece(text, [&](std::string_view piece) { written += piece; });
+    }
+    if (written.size() <= Logger::LongestText)
+        return written;
     // No more is left out than the whole, so the note is never longer than this.
-    const std::size_t kept = Logger::LongestText - fmt::formatted_size(Note, text.size());
-    std::size_t headEnd = kept / 2, tailStart = text.size() - (kept - kept / 2);
-    while (InsideACharacter(text, headEnd))
-        --headEnd;
-    while (InsideACharacter(text, tailStart))
-        ++tailStart;
-    const std::string_view whole = text;
+    const std::size_t kept = Logger::LongestText - fmt::formatted_size(Note, written.size());
+    std::size_t headEnd = kept / 2, tailStart = written.size() - (kept - kept / 2);
+    if (!plain) {
+        // The last end of a piece at or before the head's end, and the first start at or after the tail's
+        std::size_t end = 0, lastHeadEnd = 0, firstTailStart = written.size();
+        EachWrittenPiece(text, [&](std::string_view piece) {
+            const std::size_t start = std::exchange(end, end + piece.size());
+            if (end <= headEnd)
+                lastHeadEnd = end;
+            if (start >= tailStart && firstTailStart == written.size())
+                firstTailStart = start;
+        });
+        headEnd = lastHeadEnd;
+        tailStart = firstTailStart;
+    }
+    const std::string_view whole = written;
     return fmt::format("{}{}{}", whole.substr(0, headEnd), fmt::format(Note, tailStart - headEnd),
                        whole.substr(tailStart));
 }
@@ -219,7 +234,7 @@ void Notify(const LogEntry& entry)
 
 void Logger::Write(LogLevel level, std::string_view text)
 {
-    LogEntry entry{level, Shortened(Escaped(WithoutUserParts(Strike(std::string(text))))), {}};
+    LogEntry entry{level, AsWritten(WithoutUserParts(Strike(std::string(text)))), {}};
     if (level >= echoLevel)
         std::fputs(fmt::format("{}{}\n", Prefixes[static_cast<int>(level)], entry.text).c_str(), stderr);
     if (level >= LogLevel::Error) {

@@ -380,5 +380,33 @@ TEST_F(TheLog, CutsALongTextBetweenCharactersAndSaysHowMuchIsLeftOut)
                 Each(std::string(2032, 'x') + " ... (32 bytes left out) ... " + std::string(2032, 'x') + "y"));
 }
 
+// A cut inside one of the log's own escapes would show bytes that the server never sent ("x85" at the tail's start) or
+// an escape that reads wrongly ("\u20" at the head's end); so the head ends before such a piece, and the tail starts
+// after it.
+TEST_F(TheLog, CutsALongTextBetweenWholeEscapesAndCharacters)
+{
+    const std::pair<std::string, std::string> pieces[] = {
+        {"\x85", R"(\x85)"}, {"\u2028", R"(\u2028)"}, {"\n", R"(\n)"}, {"\0"s, R"(\0)"}, {"€", "€"}, {"𝔊", "𝔊"},
+    };
+    // Written, each text is 6,000 bytes: the note is 31 bytes, the head 2,032 and the tail 2,033.
+    constexpr std::size_t Written = 6000, HeadEnd = 2032, TailStart = Written - 2033;
+    const auto note = [](std::size_t leftOut) { return fmt::format(" ... ({} bytes left out) ... ", leftOut); };
+    for (const auto& [raw, written] : pieces) {
+        for (std::size_t inside = 1; inside < written.size(); ++inside) {
+            const std::size_t after = written.size() - inside;
+            const std::string atTheHead =
+                std::string(HeadEnd - inside, 'a') + raw + std::string(Written - HeadEnd - after, 'b');
+            EXPECT_THAT(Hear(atTheHead), Each(std::string(HeadEnd - inside, 'a') + note(TailStart - HeadEnd + inside) +
+                                              std::string(Written - TailStart, 'b')))
+                << written << " cut after " << inside << " at the head";
+            const std::string atTheTail =
+                std::string(TailStart - inside, 'a') + raw + std::string(Written - TailStart - after, 'b');
+            EXPECT_THAT(Hear(atTheTail), Each(std::string(HeadEnd, 'a') + note(TailStart + after - HeadEnd) +
+                                              std::string(Written - TailStart - after, 'b')))
+                << written << " cut after " << inside << " at the tail";
+        }
+    }
+}
+
 } // namespace
 } // namespace grellan
