@@ -137,7 +137,7 @@ public:
         for (std::size_t i = 0; i < save.Buildings.size(); ++i) {
             if (!kept[i])
                 CheckBuilding(save.Buildings[i], buildings->Items().at(i)["BuildingSave"],
-                              fmt::format("building {}", i));
+                              fmt::format("building {}", i), save.ResourcesData);
         }
         // After what was kept within the buildings, which goes back while the file's list is still the live one.
         std::size_t index = 0;
@@ -336,7 +336,8 @@ private:
 
     // What the player made or is making stays with the building, and becomes the player's if the building goes. A
     // queue holds no more than it has room for; the rest waits in the save.
-    void CheckBuilding(const std::shared_ptr<BuildingData>& data, const Value& read, const std::string& which)
+    void CheckBuilding(const std::shared_ptr<BuildingData>& data, const Value& read, const std::string& which,
+                       ResourcesData& held)
     {
         BuildingSave& building = data->BuildingSave;
         const int queueSlots = FindBy(_tables.Buildings, &BuildingDefinition::Id, building.DefId)->QueueSlots;
@@ -353,6 +354,8 @@ private:
             };
         };
         int queued = 0;
+        if (queueSlots <= 0)
+            GiveQueued(building, read["Queue"], which, held);
         Keep(
             building.Queue, read["Queue"], listOf("Queue"),
             [&](const auto& product) {
@@ -381,6 +384,28 @@ private:
             return IsCustomCandy(candy) ? Fault()
                                         : Lacks(fmt::format("a custom candy of {} ({})", which, building.DefId), candy);
         });
+    }
+
+    // A building without a queue, as a field, never starts what a file queued in it, as one written while a kept crop
+    // still went there may have: that is the player's, as when the building goes, held at once, or kept among the held
+    // resources while the tables lack it.
+    void GiveQueued(BuildingSave& building, const Value& read, const std::string& which, ResourcesData& held)
+    {
+        const std::string item = fmt::format("a product queued in {} ({})", which, building.DefId);
+        for (std::size_t i = 0; i < building.Queue.size(); ++i) {
+            const std::string& id = building.Queue[i]->ProductId;
+            if (IsResource(id)) {
+                held.ChangeAmount(id, 1);
+                _found.push_back(fmt::format("giving the player {}, which has no queue: {}", item, id));
+                continue;
+            }
+            Lack lack = Lacks(item, id);
+            lack.why =
+                fmt::format("{}, and the building has no queue, so it waits among the held resources", Why(lack));
+            NoteKept(lack);
+            _kept.Keep([product = read.Items().at(i)](const SaveData&, Value& file) { ToHeld(file, product); });
+        }
+        building.Queue.clear();
     }
 
     // The slot goes back as it was while it is still free. Once the town has filled it, its product waits in the

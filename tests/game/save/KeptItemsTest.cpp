@@ -219,6 +219,57 @@ TEST_F(KeptItemsTest, AnItemWhoseIdTheTablesLackIsKeptInTheSaveUntilTheyKnowIt)
     }
 }
 
+// A file written before a kept crop went to the player may hold one in the queue of a field, which has none: the crop
+// is the player's, kept aside among what they hold while the tables lack it, and no later start warns of it.
+TEST_F(KeptItemsTest, ACropQueuedInAFieldIsThePlayers)
+{
+    struct Case {
+        std::string name, crop;
+        std::string warning;
+        // The tables that know the crop, from the second start on
+        std::function<void()> know = [] {};
+    };
+    const Case cases[] = {
+        {"a crop that the tables know", "Sugar",
+         "Save_1.dat giving the player a product queued in building 3 (Field), which has no queue: Sugar"},
+        {"a crop of a newer build", "Peppermint",
+         "Save_1.dat keeping a product queued in building 3 (Field) aside in the save until the tables know it: the "
+         "tables lack Peppermint, and the building has no queue, so it waits among the held resources",
+         AddCopy("Resources", "Mint", "Peppermint")},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Value town = Town();
+        Value& field = town.Find("Buildings")->Items().at(3);
+        ASSERT_EQ(field["BuildingSave"]["DefId"], Value("Field"));
+        field.Find("BuildingSave")->Find("Queue")->Add(Value::Map({{"ProductId", row.crop}}));
+        const int held = std::max(Amount(town, row.crop), 0);
+        const auto queueOfField = [](const Value& record) {
+            return record["Buildings"].Items().at(3)["BuildingSave"]["Queue"].Items();
+        };
+        Arrange(town);
+        Play("state");
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(row.warning)));
+        EXPECT_THAT(queueOfField(Live()), IsEmpty());
+
+        // Twice, so that both copies are written without it in the queue.
+        Play("away 1");
+        driver.Restart();
+        Play("away 1");
+        EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("queued"))));
+        EXPECT_THAT(queueOfField(Written()), IsEmpty());
+        EXPECT_EQ(Amount(Written(), row.crop), held + 1);
+        driver.Quit();
+
+        row.know();
+        Play("state");
+        EXPECT_EQ(Amount(Live(), row.crop), held + 1);
+        EXPECT_THAT(TakeWarnings(), IsEmpty());
+        driver.Quit();
+        Ship("Resources")();
+    }
+}
+
 // A development export whose table of buildings is junk, read twice so that both copies are written, must not cost the
 // town a building: with the shipped tables back, all of them stand again with what they were making and holding.
 TEST_F(KeptItemsTest, ATownReadWithJunkTablesIsWholeOnceTheGoodOnesAreBack)
